@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace glimforge {
+
+// The open-file dialog, behind a seam so that tests can choose the files.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+
+    // Lets the author choose one or several existing files; the full paths in the
+    // order chosen, or none when the dialog was cancelled or failed.
+    virtual QStringList OpenFiles(QWidget* owner, const QString& sTitle, const QString& sFilter) = 0;
+};
+
+}  // namespace glimforge

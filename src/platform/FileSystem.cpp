@@ -1,0 +1,102 @@
+#include "platform/FileSystem.h"
+
+#include <cerrno>
+#include <system_error>
+
+#include "platform/Failure.h"
+#include "platform/NativePath.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace glimforge {
+
+namespace {
+
+std::string Capitalised(std::string sText) {
+    if (!sText.empty() && sText[0] >= 'a' && sText[0] <= 'z') {
+        sText[0] = static_cast<char>(sText[0] - 'a' + 'A');
+    }
+    return sText;
+}
+
+[[noreturn]] void ThrowFailure(const std::error_code& error, const std::string& sWhat) {
+    throw Failure(Capitalised(error.message()) + ": " + sWhat, error.value());
+}
+
+std::string Quoted(const std::string& sPath) {
+    return "\"" + sPath + "\"";
+}
+
+// A plain file, as a listing of "*.*" shows it once hidden and system files are left out.
+bool IsPlainFile(const fs::directory_entry& entry) {
+    std::error_code error;
+    if (!entry.is_regular_file(error)) {
+        return false;
+    }
+#ifdef _WIN32
+    const DWORD attributes = GetFileAttributesW(entry.path().c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
+#else
+    // A leading dot is how this platform hides a file.
+    return entry.path().filename().native().front() != '.';
+#endif
+}
+
+}  // namespace
+
+void CopyFileReplacing(const std::string& sSource, const std::string& sTarget) {
+    std::error_code error;
+    const fs::path source = ToNativePath(sSource);
+    if (!fs::is_regular_file(source, error)) {
+        throw Failure("File not found: " + Quoted(sSource), ENOENT);
+    }
+    // copy_file hands the work to the kernel where it can (sendfile, copy_file_range).
+    fs::copy_file(source, ToNativePath(sTarget), fs::copy_options::overwrite_existing, error);
+    if (error) {
+        ThrowFailure(error, "cannot copy " + Quoted(sSource) + " to " + Quoted(sTarget));
+    }
+}
+
+void MakeDirectory(const std::string& sPath) {
+    std::error_code error;
+    const fs::path path = ToNativePath(sPath);
+    if (fs::exists(fs::symlink_status(path, error))) {
+        throw Failure("A file or folder of that name already exists: " + Quoted(sPath), EEXIST);
+    }
+    fs::create_directory(path, error);
+    if (error) {
+        ThrowFailure(error, "cannot make the folder " + Quoted(sPath));
+    }
+}
+
+std::vector<std::string> ListPlainFiles(const std::string& sDirectory) {
+    std::error_code error;
+    std::vector<std::string> names;
+    for (fs::directory_iterator entry(ToNativePath(sDirectory), error), end;
+         !error && entry != end; entry.increment(error)) {
+        if (IsPlainFile(*entry)) {
+            names.push_back(FromNativePath(entry->path().filename()));
+        }
+    }
+    if (error) {
+        ThrowFailure(error, Quoted(sDirectory));
+    }
+    return names;
+}
+
+bool IsExistingDirectory(const std::string& sPath) {
+    std::error_code error;
+    return fs::is_directory(ToNativePath(sPath), error);
+}
+
+bool IsExistingFile(const std::string& sPath) {
+    std::error_code error;
+    return fs::is_regular_file(ToNativePath(sPath), error);
+}
+
+}  // namespace glimforge

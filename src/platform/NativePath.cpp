@@ -1,0 +1,34 @@
+#include "platform/NativePath.h"
+
+namespace glimforge {
+
+std::filesystem::path ToNativePath(const std::string& sPath) {
+    return std::filesystem::u8path(sPath);
+}
+
+std::string FromNativePath(const std::filesystem::path& path) {
+    return path.u8string();
+}
+
+std::string WithTrailingSeparator(const std::string& sPath) {
+    if (!sPath.empty() && sPath.back() == kPathSeparator) {
+        return sPath;
+    }
+    return sPath + kPathSeparator;
+}
+
+std::string JoinPath(const std::string& sFolder, const std::string& sName) {
+    return WithTrailingSeparator(sFolder) + sName;
+}
+
+bool IsSingleName(const std::string& sName) {
+#ifdef _WIN32
+    const char* forbidden = "\\/:";
+#else
+    const char* forbidden = "\\/";
+#endif
+    return !sName.empty() && sName != "." && sName != ".." &&
+           sName.find_first_of(forbidden) == std::string::npos;
+}
+
+}  // namespace glimforge

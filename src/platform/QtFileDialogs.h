@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/FileDialogs.h"
+
+namespace glimforge {
+
+class QtFileDialogs : public FileDialogs {
+public:
+    QStringList OpenFiles(QWidget* owner, const QString& sTitle, const QString& sFilter) override;
+};
+
+}  // namespace glimforge

@@ -1,0 +1,124 @@
+#include "platform/Text.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <clocale>
+#include <cwctype>
+#include <locale.h>
+#endif
+
+namespace glimforge {
+
+std::string TrimBlanks(const std::string& sText) {
+    const auto first = sText.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return {};
+    }
+    return sText.substr(first, sText.find_last_not_of(' ') - first + 1);
+}
+
+namespace {
+
+#ifdef _WIN32
+
+std::wstring Widened(const std::string& sText) {
+    const int length = MultiByteToWideChar(CP_UTF8, 0, sText.data(), static_cast<int>(sText.size()), nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, sText.data(), static_cast<int>(sText.size()), wide.data(), length);
+    return wide;
+}
+
+std::string Narrowed(const std::wstring& wide) {
+    const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), length, nullptr, nullptr);
+    return text;
+}
+
+#else
+
+// Reads the UTF-8 sequence at sText[i] and moves past it; false, without moving,
+// when the bytes there are not a sequence.
+bool ReadCodePoint(const std::string& sText, size_t& i, char32_t& point) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(sText[k]); };
+    const unsigned char lead = byte(i);
+    const size_t extra = lead >= 0xF8 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    if (extra == 0 || i + extra >= sText.size()) {
+        return false;
+    }
+    point = lead & (0x3F >> extra);
+    for (size_t k = 1; k <= extra; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) {
+            return false;
+        }
+        point = (point << 6) | (byte(i + k) & 0x3F);
+    }
+    i += extra + 1;
+    return true;
+}
+
+void AppendUtf8(std::string& sText, char32_t point) {
+    if (point < 0x80) {
+        sText += static_cast<char>(point);
+    } else if (point < 0x800) {
+        sText += static_cast<char>(0xC0 | (point >> 6));
+        sText += static_cast<char>(0x80 | (point & 0x3F));
+    } else if (point < 0x10000) {
+        sText += static_cast<char>(0xE0 | (point >> 12));
+        sText += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        sText += static_cast<char>(0x80 | (point & 0x3F));
+    } else {
+        sText += static_cast<char>(0xF0 | (point >> 18));
+        sText += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+        sText += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        sText += static_cast<char>(0x80 | (point & 0x3F));
+    }
+}
+
+// Case mapping by Unicode's simple upper case, whatever the user's locale says.
+locale_t UnicodeLocale() {
+    static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+    return locale;
+}
+
+#endif
+
+}  // namespace
+
+std::string FoldCase(const std::string& sText) {
+#ifdef _WIN32
+    std::wstring wide = Widened(sText);
+    // The invariant upper case is the table Windows compares file names by.
+    CharUpperBuffW(wide.data(), static_cast<DWORD>(wide.size()));
+    return Narrowed(wide);
+#else
+    std::string folded;
+    folded.reserve(sText.size());
+    const locale_t locale = UnicodeLocale();
+    for (size_t i = 0; i < sText.size();) {
+        const unsigned char byte = static_cast<unsigned char>(sText[i]);
+        char32_t point = 0;
+        if (byte < 0x80) {
+            folded += static_cast<char>(byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte);
+            ++i;
+        } else if (locale && ReadCodePoint(sText, i, point)) {
+            AppendUtf8(folded, static_cast<char32_t>(towupper_l(static_cast<wint_t>(point), locale)));
+        } else {
+            folded += static_cast<char>(byte);  // not UTF-8: the byte stands for itself
+            ++i;
+        }
+    }
+    return folded;
+#endif
+}
+
+bool EqualsIgnoreCase(const std::string& sLeft, const std::string& sRight) {
+    return FoldCase(sLeft) == FoldCase(sRight);
+}
+
+bool ContainsIgnoreCase(const std::string& sText, const std::string& sPart) {
+    return FoldCase(sText).find(FoldCase(sPart)) != std::string::npos;
+}
+
+}  // namespace glimforge

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace glimforge {
+
+// The text without leading and trailing blanks (spaces); tabs and other characters stay.
+std::string TrimBlanks(const std::string& sText);
+
+// A form of the UTF-8 text in which letters that differ only in case are equal,
+// beyond ASCII too, as the file system of the package's users compares names.
+std::string FoldCase(const std::string& sText);
+
+bool EqualsIgnoreCase(const std::string& sLeft, const std::string& sRight);
+bool ContainsIgnoreCase(const std::string& sText, const std::string& sPart);
+
+}  // namespace glimforge

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+#include "platform/Seams.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace glimforge {
+
+// Ends a run: names the package directory and offers to try its Setup.exe.
+class frmSetupComplete : public QDialog {
+    Q_OBJECT
+
+public:
+    frmSetupComplete(const Seams& seams, QWidget* parent = nullptr);
+
+    // Fills the window and shows it modally over the owner; returns when it has closed.
+    void DisplaySetupInfo(const QString& sSetupDir, QWidget* frmOwner);
+
+    void cmdDone_Click();
+
+private:
+    Seams m_seams;
+    QString m_sSetupExe;
+    QLabel* lblSetupDir = nullptr;
+    QCheckBox* chkTestSetup = nullptr;
+    QPushButton* cmdDone = nullptr;
+};
+
+}  // namespace glimforge
