@@ -59,7 +59,10 @@ TEST_F(GenerationRunTest, GoodRunWritesTheWholeLayout) {
     EXPECT_TRUE(reporter.reports.empty());
     EXPECT_EQ(ReadTextFile(InPackage("Night Sky.sc_")), "template Glimvane.sss\r\n");
     for (size_t i = 0; i < kPackagedKit.size(); ++i) {
-        EXPECT_EQ(ReadTextFile(InPackage(kPackagedKit[i])), "template " + kSetupKitTemplates[i + 1] + "\r\n")
+        const std::string sTemplate = ReadTextFile(appFolder.SetupKitFile(kSetupKitTemplates[i + 1]));
+        const std::string sPackaged = ReadTextFile(InPackage(kPackagedKit[i]));
+        // The setup list is its template with the screen saver's entries added.
+        EXPECT_EQ(kPackagedKit[i] == "Setup.lst" ? sPackaged.substr(0, sTemplate.size()) : sPackaged, sTemplate)
             << kPackagedKit[i];
     }
     for (const std::string& sPath : answers.contentFiles) {
@@ -121,8 +124,8 @@ const FailureCase kFailureCases[] = {
     {"MissingFirstKitTemplate",
      [](GenerationRunTest& test) { fs::remove(ToNativePath(test.appFolder.SetupKitFile("AsycFilt.sss"))); },
      {"kit: AsycFilt.sss -> AsycFilt.dl_"},
-     {"Night Sky.sc_", Support("chime.wav")},
-     {"AsycFilt.dl_", "MSVBVM50.dl_", "Setup.exe", "Setup.lst", "qmkinetx.oc_"}},
+     {"Night Sky.sc_", "Setup.lst", Support("chime.wav")},  // the setup list holds only its own entries
+     {"AsycFilt.dl_", "MSVBVM50.dl_", "Setup.exe", "qmkinetx.oc_"}},
     {"MissingKitTemplateInTheMiddle",
      [](GenerationRunTest& test) { fs::remove(ToNativePath(test.appFolder.SetupKitFile("St5unst.xxx"))); },
      {"kit: St5unst.xxx -> St5unst.ex_"},

@@ -1,0 +1,160 @@
+#include "generator/ProfileFile.h"
+
+#include <array>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <system_error>
+
+#include "generator/Utf8Characters.h"
+#include "platform/CodePage.h"
+#include "platform/Failure.h"
+#include "platform/NativePath.h"
+
+namespace glimforge {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Quoted(const std::string& sText) {
+    return "\"" + sText + "\"";
+}
+
+// What the system said about the last failed file operation.
+std::string SystemReason() {
+    const int iError = errno;
+    return iError == 0 ? "the system gave no reason" : std::generic_category().message(iError);
+}
+
+std::string FirstCharacterOutsideCodePage(const std::string& sText) {
+    for (size_t i = 0; i < sText.size();) {
+        const size_t next = NextCharacterStart(sText, i);
+        const std::string character = sText.substr(i, next - i);
+        if (!ToCodePage(character)) {
+            return character;
+        }
+        i = next;
+    }
+    return {};
+}
+
+std::string OutsideCodePageReason(const std::string& sText) {
+    return Quoted(sText) + " holds " + Quoted(FirstCharacterOutsideCodePage(sText)) +
+           ", a character that the package's 8-bit code page cannot hold. Leave that character out, "
+           "then run the wizard again";
+}
+
+// The whole file into bytes. Answers the problem when the file is there but
+// cannot be read; a missing file is no problem and leaves the bytes empty.
+std::string ReadBytes(const fs::path& path, std::string& bytes) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (!fs::exists(status)) {
+        return {};
+    }
+    if (fs::is_directory(status)) {
+        return "a folder of that name is in its place";
+    }
+    errno = 0;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return SystemReason();
+    }
+    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return file.bad() ? SystemReason() : std::string();
+}
+
+// Replaces the file with the bytes. Answers the problem; empty when it worked.
+std::string WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::error_code error;
+    if (!path.parent_path().empty() && !fs::is_directory(path.parent_path(), error)) {
+        return "its folder " + Quoted(FromNativePath(path.parent_path())) + " does not exist";
+    }
+    errno = 0;
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file) {
+        return SystemReason();
+    }
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    return file ? std::string() : SystemReason();
+}
+
+}  // namespace
+
+ProfileFile::ProfileFile(std::string sPath) : m_sPath(std::move(sPath)) {
+    std::string bytes;
+    const std::string sProblem = ReadBytes(ToNativePath(m_sPath), bytes);
+    if (!sProblem.empty()) {
+        // The file must stay as it is: a write-out would lose what could not be read.
+        m_sReadProblem = "the file is there but could not be read (" + sProblem + "), so it was left as it was. "
+                         "Make sure it can be read, then run the wizard again";
+        return;
+    }
+    m_text = ProfileText(bytes);
+}
+
+void ProfileFile::SetEntry(const std::string& sSection, const std::string& sKey, const std::string& sValue) {
+    if (!m_sReadProblem.empty()) {
+        RefuseWrite(m_sReadProblem);
+        return;
+    }
+    const std::array<const std::string*, 3> texts = {&sSection, &sKey, &sValue};
+    std::array<std::string, 3> bytes;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        std::optional<std::string> converted = ToCodePage(*texts[i]);
+        if (!converted) {
+            RefuseWrite(OutsideCodePageReason(*texts[i]));
+            return;
+        }
+        bytes[i] = std::move(*converted);
+    }
+    m_text.SetEntry(bytes[0], bytes[1], bytes[2]);
+    m_bChanged = true;
+}
+
+void ProfileFile::RefuseWrite(const std::string& sReason) {
+    if (m_iRefusedWrites == 0) {
+        m_sFirstRefusal = sReason;
+    }
+    ++m_iRefusedWrites;
+}
+
+std::string ProfileFile::WriteOut() const {
+    if (m_bChanged) {
+        const std::string sProblem = WriteBytes(ToNativePath(m_sPath), m_text.Bytes());
+        if (!sProblem.empty()) {
+            return "Could not write " + Quoted(m_sPath) + ": " + sProblem +
+                   ". None of its entries were written; make sure its folder exists and can be written to, "
+                   "then run the wizard again.";
+        }
+    }
+    if (m_iRefusedWrites == 0) {
+        return {};
+    }
+    const std::string sEntries = m_iRefusedWrites == 1 ? "1 entry" : std::to_string(m_iRefusedWrites) + " entries";
+    return "Could not write " + sEntries + " into " + Quoted(m_sPath) + ": " + m_sFirstRefusal + ".";
+}
+
+void WriteProfileEntries(const std::string& sPath, const std::function<void(ProfileFile&)>& writes) {
+    ProfileFile file(sPath);
+    try {
+        writes(file);
+    } catch (const std::exception& failure) {
+        // The entries written before the failure stay, as the writes one by one would have left them.
+        const std::string sProblem = file.WriteOut();
+        if (sProblem.empty()) {
+            throw;
+        }
+        throw Failure(std::string(failure.what()) + "\r\n\r\n" + sProblem);
+    }
+    const std::string sProblem = file.WriteOut();
+    if (!sProblem.empty()) {
+        throw Failure(sProblem);
+    }
+}
+
+}  // namespace glimforge
