@@ -47,6 +47,24 @@ bool IsPlainFile(const fs::directory_entry& entry) {
 #endif
 }
 
+#ifdef _WIN32
+
+// The system's wording of an error number.
+std::string SystemMessage(DWORD error) {
+    wchar_t* buffer = nullptr;
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                            FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::wstring message(buffer, length);
+    LocalFree(buffer);
+    while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' || message.back() == L'.')) {
+        message.pop_back();
+    }
+    return FromNativePath(fs::path(message));
+}
+
+#endif
+
 }  // namespace
 
 void CopyFileReplacing(const std::string& sSource, const std::string& sTarget) {
@@ -55,11 +73,20 @@ void CopyFileReplacing(const std::string& sSource, const std::string& sTarget) {
     if (!fs::is_regular_file(source, error)) {
         throw Failure("File not found: " + Quoted(sSource), ENOENT);
     }
+    const std::string sWhat = "cannot copy " + Quoted(sSource) + " to " + Quoted(sTarget);
+#ifdef _WIN32
+    // The system's own copy: the runtime library's replaces no existing file here.
+    if (!CopyFileW(source.c_str(), ToNativePath(sTarget).c_str(), FALSE)) {
+        const DWORD number = GetLastError();
+        throw Failure(SystemMessage(number) + ": " + sWhat, static_cast<int>(number));
+    }
+#else
     // copy_file hands the work to the kernel where it can (sendfile, copy_file_range).
     fs::copy_file(source, ToNativePath(sTarget), fs::copy_options::overwrite_existing, error);
     if (error) {
-        ThrowFailure(error, "cannot copy " + Quoted(sSource) + " to " + Quoted(sTarget));
+        ThrowFailure(error, sWhat);
     }
+#endif
 }
 
 void MakeDirectory(const std::string& sPath) {

@@ -57,7 +57,7 @@ TEST_F(GenerationRunTest, GoodRunWritesTheWholeLayout) {
     Run();
 
     EXPECT_TRUE(reporter.reports.empty());
-    EXPECT_EQ(ReadTextFile(InPackage("Night Sky.sc_")), "template Glimvane.sss\r\n");
+    EXPECT_EQ(ReadTextFile(InPackage("Night Sky.sc_")), ReadTextFile(appFolder.SetupKitFile("Glimvane.sss")));
     for (size_t i = 0; i < kPackagedKit.size(); ++i) {
         const std::string sTemplate = ReadTextFile(appFolder.SetupKitFile(kSetupKitTemplates[i + 1]));
         const std::string sPackaged = ReadTextFile(InPackage(kPackagedKit[i]));
@@ -118,8 +118,14 @@ std::string Support(const char* sName) {
 const FailureCase kFailureCases[] = {
     {"MissingHostTemplate",
      [](GenerationRunTest& test) { fs::remove(ToNativePath(test.appFolder.SetupKitFile("Glimvane.sss"))); },
+#ifdef _WIN32
+     // Names differing only in case are one file here: the runtime template goes too.
+     {"step: File not found: \"", "kit: glimvane.sss -> glimvane.dl_"},
+     {"AsycFilt.dl_", "VB5StKit.dl_", Support("index.htm")},
+#else
      {"step: File not found: \""},
      {"AsycFilt.dl_", "qmkinetx.oc_", Support("index.htm")},
+#endif
      {"Night Sky.sc_"}},
     {"MissingFirstKitTemplate",
      [](GenerationRunTest& test) { fs::remove(ToNativePath(test.appFolder.SetupKitFile("AsycFilt.sss"))); },
