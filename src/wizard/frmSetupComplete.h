@@ -5,6 +5,7 @@
 #include "platform/Seams.h"
 
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -22,11 +23,18 @@ public:
 
     void cmdDone_Click();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void TestSetup();
+
     Seams m_seams;
     QString m_sSetupExe;
     QLabel* lblSetupDir = nullptr;
     QCheckBox* chkTestSetup = nullptr;
+    QFrame* lin1 = nullptr;
+    QFrame* Line1 = nullptr;
     QPushButton* cmdDone = nullptr;
 };
 

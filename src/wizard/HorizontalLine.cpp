@@ -1,0 +1,20 @@
+#include "wizard/HorizontalLine.h"
+
+#include <QFrame>
+
+#include "platform/Twips.h"
+
+namespace glimforge {
+
+QFrame* HorizontalLine(QWidget* parent, const char* name, int iLeft, int iRight, int iTop, const QColor& colour) {
+    auto* line = new QFrame(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setGeometry(Twips(iLeft), Twips(iTop), Twips(iRight - iLeft), 1);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, colour);
+    line->setPalette(palette);
+    return line;
+}
+
+}  // namespace glimforge
