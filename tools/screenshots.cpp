@@ -1,10 +1,35 @@
-// Saves a picture of each wizard page, to look at the windows as an author sees them.
+// Saves a picture of each wizard page and of the completion and About windows, to look
+// at the windows as an author sees them.
 // Usage: glimforge_screenshots OUTPUT_FOLDER (run under a display, e.g. xvfb-run).
 #include <QApplication>
 #include <QDir>
 
 #include "platform/QtSeams.h"
 #include "wizard/frmSetup.h"
+#include "wizard/frmSetupComplete.h"
+
+namespace {
+
+// Saves each modal window as it opens, under the next name, and closes it.
+class GrabbingModalWindows : public glimforge::ModalWindows {
+public:
+    GrabbingModalWindows(const QDir& output, QStringList names) : m_output(output), m_names(std::move(names)) {}
+    void ShowModal(QDialog& window) override {
+        window.show();
+        QApplication::processEvents();
+        const QString sFile = m_output.filePath(m_names.takeFirst());
+        if (!window.grab().save(sFile)) {
+            qCritical("cannot write %s", qPrintable(sFile));
+        }
+        window.close();
+    }
+
+private:
+    QDir m_output;
+    QStringList m_names;
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -13,8 +38,12 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir output(QString::fromLocal8Bit(argv[1]));
-    glimforge::QtSeams seams;
-    glimforge::frmSetup wizard(seams.Get(), QApplication::applicationDirPath().toStdString());
+    glimforge::QtSeams realSeams;
+    GrabbingModalWindows grabber(output, {QStringLiteral("complete.png"), QStringLiteral("about.png")});
+    const glimforge::Seams real = realSeams.Get();
+    const glimforge::Seams seams{real.messageBoxes, real.fileDialogs, grabber, real.sharedUtilities,
+                                 real.processStarter};
+    glimforge::frmSetup wizard(seams, QApplication::applicationDirPath().toStdString());
     wizard.show();
     for (glimforge::PageNumber iPage = glimforge::kFirstPage; iPage <= glimforge::kLastPage; ++iPage) {
         wizard.ShowPage(iPage);
@@ -25,5 +54,8 @@ int main(int argc, char* argv[]) {
             return 1;
         }
     }
+    glimforge::frmSetupComplete complete(seams, &wizard);
+    complete.DisplaySetupInfo(QStringLiteral("C:\\My Screen Savers\\Night Sky\\"), &wizard);
+    wizard.mnuHelpSub_Click(5);  // About Glimforge
     return 0;
 }

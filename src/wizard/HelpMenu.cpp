@@ -2,7 +2,11 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <optional>
+#include <string>
 
+#include "wizard/HelpDocuments.h"
+#include "wizard/frmAbout.h"
 #include "wizard/frmSetup.h"
 
 namespace glimforge {
@@ -44,8 +48,39 @@ void frmSetup::BuildHelpMenu() {
     }
 }
 
-// Interim: the menu's actions come with their own change.
-void frmSetup::mnuHelpSub_Click(int) {}
-void frmSetup::mnuHelpSubSub_Click(int) {}
+void frmSetup::mnuHelpSub_Click(int iIndex) {
+    switch (iIndex) {
+        case 0:
+            m_seams.sharedUtilities.OpenDocument(HelpPagePath(ApplicationFolder()));
+            break;
+        case 3:
+            m_seams.sharedUtilities.OpenDocument(SitePage("support.htm"));
+            break;
+        case 5: {
+            frmAbout about(this);  // a fresh window at every showing
+            m_seams.modalWindows.ShowModal(about);
+            break;
+        }
+        default:
+            break;  // separators and the submenu open nothing
+    }
+}
+
+void frmSetup::mnuHelpSubSub_Click(int iIndex) {
+    // The site page of each item of "Quillmark on the Web"; none for a separator.
+    static const std::array<std::optional<std::string>, 7> kSitePages = {
+        "products/glimvane/glimforge/freestuff.htm",
+        "products/glimvane/glimforge/whatshot.htm",
+        "products/glimvane/glimforge/faq.htm",
+        std::nullopt,
+        "feedback.htm",
+        std::nullopt,
+        "",  // the home page
+    };
+    if (iIndex < 0 || iIndex >= static_cast<int>(kSitePages.size()) || !kSitePages[iIndex]) {
+        return;
+    }
+    m_seams.sharedUtilities.OpenDocument(SitePage(*kSitePages[iIndex]));
+}
 
 }  // namespace glimforge
