@@ -116,21 +116,22 @@ void ProfileText::SetEntry(const std::string& sSection, const std::string& sKey,
         return;
     }
     Section& section = m_sections[sectionFound->second];
-    const auto keyFound = section.keyLines.find(Folded(sKey));
+    std::string foldedKey = Folded(sKey);
+    const auto keyFound = section.keyLines.find(foldedKey);
     if (keyFound == section.keyLines.end()) {
-        InsertEntry(section, sKey, sValue);
+        InsertEntry(section, std::move(foldedKey), EntryLine(sKey, sValue));
         return;
     }
     ReplaceValue(section.lines[keyFound->second], sValue);
 }
 
-void ProfileText::InsertEntry(Section& section, const std::string& sKey, const std::string& sValue) {
+void ProfileText::InsertEntry(Section& section, std::string foldedKey, std::string entryLine) {
     EndWithLineBreak(section.lines[section.iLastContentLine]);
     // Only blank lines follow the last content line, and they hold no key, so no
     // index of the key lines moves.
     const size_t iLine = section.iLastContentLine + 1;
-    section.lines.insert(section.lines.begin() + static_cast<std::ptrdiff_t>(iLine), EntryLine(sKey, sValue));
-    section.keyLines.emplace(Folded(sKey), iLine);
+    section.lines.insert(section.lines.begin() + static_cast<std::ptrdiff_t>(iLine), std::move(entryLine));
+    section.keyLines.emplace(std::move(foldedKey), iLine);
     section.iLastContentLine = iLine;
 }
 

@@ -32,7 +32,7 @@ private:
     };
 
     void AddLine(std::string line);
-    void InsertEntry(Section& section, const std::string& sKey, const std::string& sValue);
+    void InsertEntry(Section& section, std::string foldedKey, std::string entryLine);
     void AppendSection(const std::string& sSection, const std::string& sKey, const std::string& sValue);
     std::string* LastLine();
 
