@@ -1,0 +1,54 @@
+#include "wizard/ScreenSaverName.h"
+
+#include "generator/Utf8Characters.h"
+#include "platform/CodePage.h"
+#include "platform/Text.h"
+#include "platform/WindowsFileName.h"
+
+namespace glimforge {
+
+namespace {
+
+std::string TooShortMessage() {
+    return "You must supply a screen saver name of at least " + std::to_string(kShortestScreenSaverName) +
+           " characters in length.";
+}
+
+// The first character that the package's code page cannot hold; empty when it holds them all.
+std::string FirstCharacterOutsideCodePage(const std::string& sName) {
+    for (std::size_t iStart = 0; iStart < sName.size();) {
+        const std::size_t iNext = NextCharacterStart(sName, iStart);
+        const std::string sCharacter = sName.substr(iStart, iNext - iStart);
+        if (!ToCodePage(sCharacter)) {
+            return sCharacter;
+        }
+        iStart = iNext;
+    }
+    return {};
+}
+
+std::string Refusal(const std::string& sProblem) {
+    return "The screen saver name " + sProblem +
+           ".\r\n\r\nThe name becomes the file names of the screen saver. Please change it.";
+}
+
+}  // namespace
+
+std::string ScreenSaverNameProblem(const std::string& sTypedName) {
+    const std::string sName = TrimBlanks(sTypedName);
+    if (CharacterCount(sName) < kShortestScreenSaverName) {
+        return TooShortMessage();
+    }
+    const std::string sFileNameProblem = WindowsFileNameProblem(sName);
+    if (!sFileNameProblem.empty()) {
+        return Refusal(sFileNameProblem);
+    }
+    const std::string sCharacter = FirstCharacterOutsideCodePage(sName);
+    if (!sCharacter.empty()) {
+        return Refusal("holds the character \"" + sCharacter +
+                       "\", which the package's 8-bit setup and settings files cannot hold");
+    }
+    return {};
+}
+
+}  // namespace glimforge

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "wizard/StartupEntry.h"
+
+namespace glimforge {
+namespace {
+
+const char* const kRefusal =
+    "The startup file/url field must contain a filename from the list of files within your screen saver or it "
+    "must contain a valid URL.";
+
+struct StartupCase {
+    const char* name;
+    const char* entry;
+    std::vector<std::string> contentFiles;
+    bool accepted;
+};
+
+TEST(StartupEntryTest, NeedsAListedFileNameOrAUrl) {
+    const std::vector<std::string> files = {"/work/stars/index.htm", "/work/stars/Sky.HTM"};
+    const StartupCase cases[] = {
+        {"url without content files", "http://example.com/stars/", {}, true},
+        {"bare url marker", "://", {}, true},
+        {"listed name", "index.htm", files, true},
+        {"listed name in other capitals", "sky.htm", files, true},
+        {"name written the Windows way", "page.htm", {"C:\\Stars\\PAGE.htm"}, true},
+        {"full path of a listed file", "/work/stars/index.htm", files, false},
+        {"listed name with a trailing blank", "index.htm ", files, false},
+        {"name not listed", "other.htm", files, false},
+        {"empty with content files", "", files, false},
+        {"empty without content files", "", {}, false},
+    };
+    for (const StartupCase& row : cases) {
+        EXPECT_EQ(StartupEntryProblem(row.entry, row.contentFiles), row.accepted ? "" : kRefusal) << row.name;
+    }
+}
+
+}  // namespace
+}  // namespace glimforge
