@@ -5,8 +5,16 @@
 
 namespace glimforge {
 
+// The dependency catalogue of the application folder: its "dependencies" folder
+// followed by "dependencies.txt"; the dependency files lie beside it.
+std::string DependencyCataloguePath(const std::string& sApplicationFolder);
+
 // Copies the file of every ticked dependency into the package's dependencies
-// folder and lists their records in the package catalogue.
+// folder and lists their records in the package catalogue, in the order given.
+// The catalogue is read again for each name, and the first record of that name
+// counts; a name no record has any longer is passed over. The first failure ends
+// the step: the folder already there, a missing or misnamed file, a record the
+// package catalogue cannot carry.
 void CopyDependencies(const std::string& sApplicationFolder, const std::string& sPackageDirectory,
                       const std::vector<std::string>& tickedNames);
 
