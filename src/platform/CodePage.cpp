@@ -60,6 +60,9 @@ std::optional<unsigned char> ByteOf(char32_t point) {
     if (point < 0x80 || (point >= 0xA0 && point <= 0xFF)) {
         return static_cast<unsigned char>(point);
     }
+    if (point >= 0x80 && point < 0xA0 && kHighControls[point - 0x80] == 0) {
+        return static_cast<unsigned char>(point);  // the five unused bytes map to themselves, as Windows does
+    }
     for (unsigned char i = 0; i < 32; ++i) {
         if (kHighControls[i] != 0 && kHighControls[i] == point) {
             return static_cast<unsigned char>(0x80 + i);

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "content/ContentFileRule.h"
 #include "content/FileDetails.h"
 #include "generator/PackageAnswers.h"
 #include "platform/Seams.h"
@@ -61,6 +62,7 @@ public:
     // Content files and their details.
     void AddFilesFromDialog(const QString& sResult);
     void AddFileToList(const QString& sPath);
+    void AddFilesToList(const QStringList& paths);  // one batch, under the hourglass
     void FillHtmlList(QComboBox* cboList);
     void cmdAddFile_Click();
     void cmdRemoveFile_Click();
@@ -100,6 +102,7 @@ private:
     Seams m_seams;
     const std::string m_sApplicationFolder;
     FileDetails m_fileDetails;  // lives as long as the program
+    ContentNameIndex m_contentNames;  // the names on lstFiles, in step with it
     PageNumber m_iPage = 0;
     QPixmap m_monitor;
     bool m_bShownBefore = false;

@@ -9,6 +9,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "content/FileDropList.h"
 #include "outside/CloseScreenSaver.h"
 #include "platform/DirectoryList.h"
 #include "platform/DriveList.h"
@@ -159,7 +160,9 @@ void frmSetup::BuildDependenciesPanel(QWidget* panel) {
 
 void frmSetup::BuildContentPanel(QWidget* panel) {
     lblSetup[3] = CaptionLabel(panel, tr("Multimedia Files:"), {0, 0});
-    lstFiles = Place(new QListWidget(panel), "lstFiles", TwipsRect(0, 240, 5295, 1815));
+    auto* dropList = Place(new FileDropList(panel), "lstFiles", TwipsRect(0, 240, 5295, 1815));
+    connect(dropList, &FileDropList::FilesDropped, this, &frmSetup::AddFilesToList);
+    lstFiles = dropList;
     lstFiles->setSelectionMode(QAbstractItemView::SingleSelection);
     cmdAddFile = Button(panel, "cmdAddFile", tr("&Add..."), TwipsRect(5400, 240, 1455, 375));
     cmdRemoveFile = Button(panel, "cmdRemoveFile", tr("&Remove"), TwipsRect(5400, 720, 1455, 375));

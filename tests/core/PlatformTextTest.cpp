@@ -10,6 +10,7 @@ TEST(CodePageTest, HoldsWindows1252AndRefusesTheRest) {
 #ifndef _WIN32  // the ANSI code page of a Windows machine is that machine's
     EXPECT_EQ(ToCodePage("Caf\xC3\xA9 \xE2\x82\xAC"), std::optional<std::string>("Caf\xE9 \x80"));
     EXPECT_EQ(FromCodePage("Caf\xE9 \x80"), "Caf\xC3\xA9 \xE2\x82\xAC");
+    EXPECT_EQ(ToCodePage(FromCodePage("\x81\x8D\x8F\x90\x9D")), std::optional<std::string>("\x81\x8D\x8F\x90\x9D"));
 #endif
     EXPECT_EQ(ToCodePage("plain ASCII"), std::optional<std::string>("plain ASCII"));
     EXPECT_EQ(ToCodePage("\xE6\x98\x9F"), std::nullopt);  // a CJK character
