@@ -17,14 +17,16 @@ struct StartupCase {
 };
 
 TEST(StartupEntryTest, NeedsAListedFileNameOrAUrl) {
-    const std::vector<std::string> files = {"/work/stars/index.htm", "/work/stars/Sky.HTM"};
+    const std::vector<std::string> files = {"C:\\Stars\\index.htm", "C:\\Stars\\Sky.HTM"};
     const StartupCase cases[] = {
         {"url without content files", "http://example.com/stars/", {}, true},
         {"bare url marker", "://", {}, true},
         {"listed name", "index.htm", files, true},
         {"listed name in other capitals", "sky.htm", files, true},
-        {"name written the Windows way", "page.htm", {"C:\\Stars\\PAGE.htm"}, true},
-        {"full path of a listed file", "/work/stars/index.htm", files, false},
+#ifndef _WIN32
+        {"name of a path of this platform", "page.htm", {"/home/author/stars/PAGE.htm"}, true},
+#endif
+        {"full path of a listed file", "C:\\Stars\\index.htm", files, false},
         {"listed name with a trailing blank", "index.htm ", files, false},
         {"name not listed", "other.htm", files, false},
         {"empty with content files", "", files, false},
