@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -34,10 +34,12 @@ using glimforge::test::WriteTextFile;
 const std::string kTemplate =
     "[Bootstrap]\r\n"
     "SetupTitle=Install\r\n"
-    "File1=1,,MSVBVM50.dl_,MSVBVM50.dll,$(WinSysPathSysFile),$(DLLSelfRegister),,1/16/1997 00:00:00,1347344,5.0.37.24\r\n"
+    "File1=1,,MSVBVM50.dl_,MSVBVM50.dll,$(WinSysPathSysFile),$(DLLSelfRegister),,1/16/1997 "
+    "00:00:00,1347344,5.0.37.24\r\n"
     "\r\n"
     "[Files]\r\n"
-    "File1=1,,glimvane.dl_,glimvane.dll,$(WinSysPath),$(DLLSelfRegister),$(Shared),7/24/1998 23:40:02,135168,1.2.0.209\r\n"
+    "File1=1,,glimvane.dl_,glimvane.dll,$(WinSysPath),$(DLLSelfRegister),$(Shared),7/24/1998 "
+    "23:40:02,135168,1.2.0.209\r\n"
     "\r\n"
     "[Setup]\r\n"
     "Title=Screen Saver Name\r\n"
@@ -49,9 +51,10 @@ const std::string kTemplate =
 // A package folder holding the template, and that many listed files, all marked.
 class Workload {
 public:
-    explicit Workload(int iFiles) : m_sPackageDirectory(glimforge::WithTrailingSeparator(m_folder.Path())) {
+    explicit Workload(int iFiles)
+        : m_sPackageDirectory(glimforge::WithTrailingSeparator(m_folder.Path())) {
         for (int i = 1; i <= iFiles; ++i) {
-            contentFiles.push_back("/art/control" + std::to_string(i) + ".ocx");
+            contentFiles.push_back("C:\\Art\\control" + std::to_string(i) + ".ocx");
             details.GetFileDetails(contentFiles.back())->bIsActiveX = true;
         }
     }
@@ -70,26 +73,31 @@ private:
 
 std::string_view WithoutBlanksAround(std::string_view text) {
     const size_t first = text.find_first_not_of(" \t");
-    return first == std::string_view::npos ? std::string_view()
-                                           : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    return first == std::string_view::npos
+               ? std::string_view()
+               : text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 bool EqualsIgnoringAsciiCase(std::string_view left, std::string_view right) {
-    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    return left.size() == right.size() && std::equal(left.begin(), left.end(), right.begin(),
-                                                     [&](char l, char r) { return upper(l) == upper(r); });
+    const auto upper = [](char c) {
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    };
+    return left.size() == right.size() &&
+           std::equal(left.begin(), left.end(), right.begin(),
+                      [&](char l, char r) { return upper(l) == upper(r); });
 }
 
 // The straightforward profile-string write: the whole file read, scanned line by
 // line for the section and the key, changed and written out again, for one entry.
 // (Enough of the rules for this workload, whose lines all end in CR LF.)
-void WriteEntryRereadingTheFile(const std::string& sPath, const std::string& sSection, const std::string& sKey,
-                                const std::string& sValue) {
+void WriteEntryRereadingTheFile(const std::string& sPath, const std::string& sSection,
+                                const std::string& sKey, const std::string& sValue) {
     std::ifstream in(glimforge::ToNativePath(sPath), std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     in.close();
     const std::string entry = sKey + "=" + sValue + "\r\n";
-    size_t insertAt = std::string::npos;  // after the last non-blank line of the section, once it is found
+    size_t insertAt =
+        std::string::npos;  // after the last non-blank line of the section, once it is found
     bool bInSection = false;
     for (size_t start = 0; start < text.size();) {
         const size_t next = text.find('\n', start) + 1;
@@ -99,7 +107,8 @@ void WriteEntryRereadingTheFile(const std::string& sPath, const std::string& sSe
             if (bInSection) {
                 break;
             }
-            bInSection = EqualsIgnoringAsciiCase(WithoutBlanksAround(trimmed.substr(1, trimmed.find(']') - 1)), sSection);
+            bInSection = EqualsIgnoringAsciiCase(
+                WithoutBlanksAround(trimmed.substr(1, trimmed.find(']') - 1)), sSection);
             insertAt = bInSection ? next : insertAt;
         } else if (bInSection && !trimmed.empty()) {
             const size_t equals = line.find('=');
@@ -127,9 +136,10 @@ void ActiveXEntriesRereadingTheFile(Workload& workload) {
         const auto record = workload.details.GetFileDetails(glimforge::FileNameOnly(sPath));
         if (record->bIsActiveX) {
             const std::string sName = record->FileNameOnly();
-            WriteEntryRereadingTheFile(workload.SetupList(), glimforge::SharedNames::ActiveXSection(),
-                                       glimforge::SharedNames::ActiveXKeyPrefix() + std::to_string(++iNumber),
-                                       sName + std::string(255 - sName.size(), ' '));
+            WriteEntryRereadingTheFile(
+                workload.SetupList(), glimforge::SharedNames::ActiveXSection(),
+                glimforge::SharedNames::ActiveXKeyPrefix() + std::to_string(++iNumber),
+                sName + std::string(255 - sName.size(), ' '));
         }
     }
 }
@@ -146,7 +156,8 @@ void BM_WriteSetupList(benchmark::State& state) {
         state.PauseTiming();
         workload.RestoreTemplate();
         state.ResumeTiming();
-        glimforge::WriteSetupList("Night Sky", workload.PackageDirectory(), workload.contentFiles, workload.details);
+        glimforge::WriteSetupList("Night Sky", workload.PackageDirectory(), workload.contentFiles,
+                                  workload.details);
     }
 }
 
@@ -189,15 +200,25 @@ void BM_ActiveXEntriesRereadingTheFile(benchmark::State& state) {
         state.SkipWithError("the two ways wrote different setup lists");
     }
     state.counters["one_copy_ms"] = oneCopySeconds * 1000;
-    state.counters["times_faster"] = rereadingSeconds / static_cast<double>(state.iterations()) / oneCopySeconds;
+    state.counters["times_faster"] =
+        rereadingSeconds / static_cast<double>(state.iterations()) / oneCopySeconds;
 }
 
 }  // namespace
 
 BENCHMARK(BM_WriteSetupList)->Arg(32767)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ActiveXEntriesInOneCopy)->Arg(1024)->Arg(4096)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ActiveXEntriesInOneCopy)
+    ->Arg(1024)
+    ->Arg(4096)
+    ->Arg(32767)
+    ->Unit(benchmark::kMillisecond);
 // At 32,767 files the straightforward write takes most of an hour; the rows below
 // show how its disadvantage grows with the count.
-BENCHMARK(BM_ActiveXEntriesRereadingTheFile)->Arg(1024)->Arg(2048)->Arg(4096)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ActiveXEntriesRereadingTheFile)
+    ->Arg(1024)
+    ->Arg(2048)
+    ->Arg(4096)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -65,10 +65,11 @@ double LeadingNumber(const std::string& sTyped) {
     // from_chars takes no "+", and reads the decimal point whatever the locale.
     const size_t start = length > 0 && sText[0] == '+' ? 1 : 0;
     double number = 0;
-    if (length > 0 &&
-        std::from_chars(sText.data() + start, sText.data() + length, number).ec == std::errc::result_out_of_range) {
+    if (length > 0 && std::from_chars(sText.data() + start, sText.data() + length, number).ec ==
+                          std::errc::result_out_of_range) {
         throw Failure("The number " + std::string(sText, 0, length) + " in \"" + sTyped +
-                      "\" is beyond what a window size can be. Enter a size in pixels, then run the wizard again.");
+                      "\" is beyond what a window size can be. Enter a size in pixels, then run "
+                      "the wizard again.");
     }
     return number;
 }

@@ -43,7 +43,8 @@ std::string FirstCharacterOutsideCodePage(const std::string& sText) {
 
 std::string OutsideCodePageReason(const std::string& sText) {
     return Quoted(sText) + " holds " + Quoted(FirstCharacterOutsideCodePage(sText)) +
-           ", a character that the package's 8-bit code page cannot hold. Leave that character out, "
+           ", a character that the package's 8-bit code page cannot hold. Leave that character "
+           "out, "
            "then run the wizard again";
 }
 
@@ -90,14 +91,16 @@ ProfileFile::ProfileFile(std::string sPath) : m_sPath(std::move(sPath)) {
     const std::string sProblem = ReadBytes(ToNativePath(m_sPath), bytes);
     if (!sProblem.empty()) {
         // The file must stay as it is: a write-out would lose what could not be read.
-        m_sReadProblem = "the file is there but could not be read (" + sProblem + "), so it was left as it was. "
+        m_sReadProblem = "the file is there but could not be read (" + sProblem +
+                         "), so it was left as it was. "
                          "Make sure it can be read, then run the wizard again";
         return;
     }
     m_text = ProfileText(bytes);
 }
 
-void ProfileFile::SetEntry(const std::string& sSection, const std::string& sKey, const std::string& sValue) {
+void ProfileFile::SetEntry(const std::string& sSection, const std::string& sKey,
+                           const std::string& sValue) {
     if (!m_sReadProblem.empty()) {
         RefuseWrite(m_sReadProblem);
         return;
@@ -128,23 +131,28 @@ std::string ProfileFile::WriteOut() const {
         const std::string sProblem = WriteBytes(ToNativePath(m_sPath), m_text.Bytes());
         if (!sProblem.empty()) {
             return "Could not write " + Quoted(m_sPath) + ": " + sProblem +
-                   ". None of its entries were written; make sure its folder exists and can be written to, "
+                   ". None of its entries were written; make sure its folder exists and can be "
+                   "written to, "
                    "then run the wizard again.";
         }
     }
     if (m_iRefusedWrites == 0) {
         return {};
     }
-    const std::string sEntries = m_iRefusedWrites == 1 ? "1 entry" : std::to_string(m_iRefusedWrites) + " entries";
-    return "Could not write " + sEntries + " into " + Quoted(m_sPath) + ": " + m_sFirstRefusal + ".";
+    const std::string sEntries =
+        m_iRefusedWrites == 1 ? "1 entry" : std::to_string(m_iRefusedWrites) + " entries";
+    return "Could not write " + sEntries + " into " + Quoted(m_sPath) + ": " + m_sFirstRefusal +
+           ".";
 }
 
-void WriteProfileEntries(const std::string& sPath, const std::function<void(ProfileFile&)>& writes) {
+void WriteProfileEntries(const std::string& sPath,
+                         const std::function<void(ProfileFile&)>& writes) {
     ProfileFile file(sPath);
     try {
         writes(file);
     } catch (const std::exception& failure) {
-        // The entries written before the failure stay, as the writes one by one would have left them.
+        // The entries written before the failure stay, as the writes one by one would have left
+        // them.
         const std::string sProblem = file.WriteOut();
         if (sProblem.empty()) {
             throw;

@@ -109,7 +109,8 @@ void ProfileText::AddLine(std::string line) {
     section.lines.push_back(std::move(line));
 }
 
-void ProfileText::SetEntry(const std::string& sSection, const std::string& sKey, const std::string& sValue) {
+void ProfileText::SetEntry(const std::string& sSection, const std::string& sKey,
+                           const std::string& sValue) {
     const auto sectionFound = m_sectionIndexes.find(Folded(sSection));
     if (sectionFound == m_sectionIndexes.end()) {
         AppendSection(sSection, sKey, sValue);
@@ -130,12 +131,14 @@ void ProfileText::InsertEntry(Section& section, std::string foldedKey, std::stri
     // Only blank lines follow the last content line, and they hold no key, so no
     // index of the key lines moves.
     const size_t iLine = section.iLastContentLine + 1;
-    section.lines.insert(section.lines.begin() + static_cast<std::ptrdiff_t>(iLine), std::move(entryLine));
+    section.lines.insert(section.lines.begin() + static_cast<std::ptrdiff_t>(iLine),
+                         std::move(entryLine));
     section.keyLines.emplace(std::move(foldedKey), iLine);
     section.iLastContentLine = iLine;
 }
 
-void ProfileText::AppendSection(const std::string& sSection, const std::string& sKey, const std::string& sValue) {
+void ProfileText::AppendSection(const std::string& sSection, const std::string& sKey,
+                                const std::string& sValue) {
     if (std::string* last = LastLine()) {
         EndWithLineBreak(*last);
     }

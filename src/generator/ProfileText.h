@@ -26,18 +26,22 @@ public:
 
 private:
     struct Section {
-        std::vector<std::string> lines;  // each with its own line end; a named section's header first
-        std::unordered_map<std::string, size_t> keyLines;  // folded key -> the first line of that key
+        std::vector<std::string>
+            lines;  // each with its own line end; a named section's header first
+        std::unordered_map<std::string, size_t>
+            keyLines;                 // folded key -> the first line of that key
         size_t iLastContentLine = 0;  // the last line that is not blank; the header when none is
     };
 
     void AddLine(std::string line);
     void InsertEntry(Section& section, std::string foldedKey, std::string entryLine);
-    void AppendSection(const std::string& sSection, const std::string& sKey, const std::string& sValue);
+    void AppendSection(const std::string& sSection, const std::string& sKey,
+                       const std::string& sValue);
     std::string* LastLine();
 
     std::vector<Section> m_sections;  // the first holds the lines above the first header
-    std::unordered_map<std::string, size_t> m_sectionIndexes;  // folded name -> the first section of that name
+    std::unordered_map<std::string, size_t>
+        m_sectionIndexes;  // folded name -> the first section of that name
 };
 
 }  // namespace glimforge

@@ -20,9 +20,11 @@ std::string TruthText(bool bOn) {
 }  // namespace
 
 void WriteScreenSaverSettings(const std::string& sPackageDirectory, const std::string& sName,
-                              const ScreenEntries& screens, const std::array<bool, 4>& closingOptions,
+                              const ScreenEntries& screens,
+                              const std::array<bool, 4>& closingOptions,
                               const std::string& sDecimalSeparator) {
-    const std::string sSettingsFile = PathInPackage(sPackageDirectory, {kSupportFolder, sName + kSettingsExtension});
+    const std::string sSettingsFile =
+        PathInPackage(sPackageDirectory, {kSupportFolder, sName + kSettingsExtension});
     WriteProfileEntries(sSettingsFile, [&](ProfileFile& settings) {
         const std::string sAbout = TrimBlanks(screens.about);
         const std::string sProperties = TrimBlanks(screens.properties);
@@ -43,11 +45,14 @@ void WriteScreenSaverSettings(const std::string& sPackageDirectory, const std::s
             settings.SetEntry(kRunTimeSection, SharedNames::PropertiesHeightKey(),
                               NumberText(screens.propertiesHeight, sDecimalSeparator));
         }
-        settings.SetEntry(SharedNames::HelpSection(), SharedNames::HelpKey(), TrimBlanks(screens.help));
-        // The keys run against the options: closing option 4 goes under key 1, option 1 under key 4.
+        settings.SetEntry(SharedNames::HelpSection(), SharedNames::HelpKey(),
+                          TrimBlanks(screens.help));
+        // The keys run against the options: closing option 4 goes under key 1, option 1 under
+        // key 4.
         using NameOf = std::string (*)();
-        const std::array<NameOf, 4> closingKeys = {SharedNames::ClosingKey1, SharedNames::ClosingKey2,
-                                                   SharedNames::ClosingKey3, SharedNames::ClosingKey4};
+        const std::array<NameOf, 4> closingKeys = {
+            SharedNames::ClosingKey1, SharedNames::ClosingKey2, SharedNames::ClosingKey3,
+            SharedNames::ClosingKey4};
         for (size_t iKey = 0; iKey < closingKeys.size(); ++iKey) {
             settings.SetEntry(SharedNames::ClosingSection(), closingKeys[iKey](),
                               TruthText(closingOptions[closingOptions.size() - 1 - iKey]));

@@ -25,7 +25,8 @@ std::string FileNameField(const std::string& sFileName) {
 // The file record of the screen saver host. Date, size and version are those of
 // the host that comes with the wizard, whatever the template file holds.
 std::string HostFileRecord(const std::string& sName) {
-    return "1,," + FileNameField(sName + kHostExtension) + "," + FileNameField(sName + kInstalledExtension) +
+    return "1,," + FileNameField(sName + kHostExtension) + "," +
+           FileNameField(sName + kInstalledExtension) +
            ",$(WinSysPath),,,7/24/1998 23:43:26,53760,1.2.0.209,\"\",\"\",\"\"";
 }
 
@@ -44,27 +45,30 @@ std::string FixedWidthField(const std::string& sText, size_t iWidth) {
 
 void WriteSetupList(const std::string& sName, const std::string& sPackageDirectory,
                     const std::vector<std::string>& contentFiles, FileDetails& fileDetails) {
-    WriteProfileEntries(PathInPackage(sPackageDirectory, {kSetupListName}), [&](ProfileFile& setupList) {
-        setupList.SetEntry(kFilesSection, "File3", HostFileRecord(sName));
-        setupList.SetEntry(kSetupSection, "Title", sName);
-        setupList.SetEntry(kSetupSection, "DefProgramGroup", sName);
-        setupList.SetEntry(kSetupSection, "DefaultDir", "$(ProgramFiles)\\" + sName);
-        setupList.SetEntry(kSetupSection, "AppExe", sName + kInstalledExtension);
-        setupList.SetEntry(kSetupSection, "AppToUninstall", sName + kInstalledExtension);
-        WriteActiveXEntries(setupList, contentFiles, fileDetails);
-    });
+    WriteProfileEntries(
+        PathInPackage(sPackageDirectory, {kSetupListName}), [&](ProfileFile& setupList) {
+            setupList.SetEntry(kFilesSection, "File3", HostFileRecord(sName));
+            setupList.SetEntry(kSetupSection, "Title", sName);
+            setupList.SetEntry(kSetupSection, "DefProgramGroup", sName);
+            setupList.SetEntry(kSetupSection, "DefaultDir", "$(ProgramFiles)\\" + sName);
+            setupList.SetEntry(kSetupSection, "AppExe", sName + kInstalledExtension);
+            setupList.SetEntry(kSetupSection, "AppToUninstall", sName + kInstalledExtension);
+            WriteActiveXEntries(setupList, contentFiles, fileDetails);
+        });
 }
 
 void WriteActiveXEntries(ProfileFile& setupList, const std::vector<std::string>& contentFiles,
                          FileDetails& fileDetails) {
     int iNumber = 0;
     for (const std::string& sPath : contentFiles) {
-        const std::shared_ptr<clsFileDetails> details = fileDetails.GetFileDetails(FileNameOnly(sPath));
+        const std::shared_ptr<clsFileDetails> details =
+            fileDetails.GetFileDetails(FileNameOnly(sPath));
         if (!details->bIsActiveX) {
             continue;
         }
         ++iNumber;
-        setupList.SetEntry(SharedNames::ActiveXSection(), SharedNames::ActiveXKeyPrefix() + std::to_string(iNumber),
+        setupList.SetEntry(SharedNames::ActiveXSection(),
+                           SharedNames::ActiveXKeyPrefix() + std::to_string(iNumber),
                            FixedWidthField(details->FileNameOnly(), kActiveXFieldWidth));
     }
 }

@@ -16,6 +16,8 @@
 
 #include "generator/GenerationRun.h"
 #include "outside/CloseScreenSaver.h"
+#include "platform/DirectoryList.h"
+#include "platform/DriveList.h"
 #include "platform/Twips.h"
 #include "platform/WaitPointer.h"
 #include "wizard/MessageBoxFailureReporter.h"
@@ -62,6 +64,8 @@ void frmSetup::ConnectHandlers() {
     connect(cmdRemoveFile, &QPushButton::clicked, this, &frmSetup::cmdRemoveFile_Click);
     connect(cmdFileDetails, &QPushButton::clicked, this, &frmSetup::cmdFileDetails_Click);
     connect(lstFiles, &QListWidget::itemDoubleClicked, this, &frmSetup::lstFiles_DblClick);
+    connect(dirSetup, &DirectoryList::PathChanged, this, &frmSetup::dirSetup_Change);
+    connect(drvDrive, &QComboBox::currentIndexChanged, this, &frmSetup::drvDrive_Change);
 }
 
 void frmSetup::Form_Load() {

@@ -97,6 +97,7 @@ private:
     void BuildFinishPanel(QWidget* panel);
     void BuildHelpMenu();
     void ConnectHandlers();
+    bool CreateDestination();
     std::string ApplicationFolder() const { return m_sApplicationFolder; }
 
     Seams m_seams;

@@ -151,6 +151,7 @@ void frmSetup::BuildDestinationPanel(QWidget* panel) {
     drvDrive = Place(new DriveList(panel), "drvDrive", TwipsRect(0, 240, 6855, 315));
     txtSetupDest = Place(new QLineEdit(panel), "txtSetupDest", TwipsRect(0, 600, 6855, 285));
     dirSetup = Place(new DirectoryList(panel), "dirSetup", TwipsRect(0, 960, 6855, 1215));
+    drvDrive->ShowDriveOf(dirSetup->Path());
 }
 
 void frmSetup::BuildDependenciesPanel(QWidget* panel) {

@@ -64,7 +64,8 @@ const WriteCase kWriteCases[] = {
     {"NewKeyAfterTheLastNonBlankLineOfItsSection",
      "[Files]\r\nFile1=a\r\n; File3 is the host\r\n\r\n  \r\n[Setup]\r\nTitle=x\r\n",
      {{"Files", "File3", "b"}, {"Files", "File4", "c"}},
-     "[Files]\r\nFile1=a\r\n; File3 is the host\r\nFile3=b\r\nFile4=c\r\n\r\n  \r\n[Setup]\r\nTitle=x\r\n"},
+     "[Files]\r\nFile1=a\r\n; File3 is the host\r\nFile3=b\r\nFile4=c\r\n\r\n  "
+     "\r\n[Setup]\r\nTitle=x\r\n"},
     {"NewKeyInAnEmptySection",
      "[Files]\r\n\r\n[Setup]\r\n",
      {{"Files", "File3", "b"}},
@@ -107,14 +108,17 @@ const WriteCase kWriteCases[] = {
      "Title=not in a section\r\n[Setup]\r\nTitle=new\r\n"},
     {"LaterWritesOfAStepSeeTheEarlierOnes",
      std::nullopt,
-     {{"RunTime", "StartUpURL", "a.htm"}, {"Help", "HelpURL", "h.htm"}, {"runtime", "AboutURL", ""},
+     {{"RunTime", "StartUpURL", "a.htm"},
+      {"Help", "HelpURL", "h.htm"},
+      {"runtime", "AboutURL", ""},
       {"RunTime", "startupurl", "b.htm"}},
      "[RunTime]\r\nStartUpURL=b.htm\r\nAboutURL=\r\n[Help]\r\nHelpURL=h.htm\r\n"},
     // Windows-1252 on the disk: "É" is 0xC9 and "é" 0xE9.
     {"CodePageTextsMatchedWithoutRegardToCase",
      "[CAF\xC9]\r\n",
      {{"Café", "Crème", "brûlée"}},
-     "[CAF\xC9]\r\nCr\xE8me=br\xFBl\xE9" "e\r\n"},
+     "[CAF\xC9]\r\nCr\xE8me=br\xFBl\xE9"
+     "e\r\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, ProfileFileWriteTest, ::testing::ValuesIn(kWriteCases),
@@ -123,11 +127,13 @@ INSTANTIATE_TEST_SUITE_P(Files, ProfileFileWriteTest, ::testing::ValuesIn(kWrite
 // A write that cannot be done leaves one Failure for the step, naming the file and the reason.
 class ProfileFileFailureTest : public ::testing::Test {
 protected:
-    std::string FailureOf(const std::string& sPath, const std::function<void(ProfileFile&)>& writes) {
+    std::string FailureOf(const std::string& sPath,
+                          const std::function<void(ProfileFile&)>& writes) {
         try {
             WriteProfileEntries(sPath, writes);
         } catch (const Failure& failure) {
-            EXPECT_NE(failure.Description().find("\"" + sPath + "\""), std::string::npos) << failure.Description();
+            EXPECT_NE(failure.Description().find("\"" + sPath + "\""), std::string::npos)
+                << failure.Description();
             return failure.Description();
         }
         ADD_FAILURE() << "no failure for " << sPath;
@@ -155,14 +161,16 @@ TEST_F(ProfileFileFailureTest, CharacterOutsideTheCodePageSkipsOnlyItsEntries) {
         file.SetEntry("ActiveX", "Control1", "clock.ocx");
     });
     EXPECT_NE(sFailure.find("Could not write 2 entries"), std::string::npos) << sFailure;
-    EXPECT_NE(sFailure.find("\"\xE2\x98\x85\""), std::string::npos) << "names the character: " << sFailure;
+    EXPECT_NE(sFailure.find("\"\xE2\x98\x85\""), std::string::npos)
+        << "names the character: " << sFailure;
     EXPECT_EQ(ReadTextFile(sPath), "[ActiveX]\r\nControl1=clock.ocx\r\n");
 }
 
 TEST_F(ProfileFileFailureTest, UnreadableFileIsLeftAlone) {
     const std::string sPath = folder / "Night Sky.ini";
     std::filesystem::create_directory(ToNativePath(sPath));  // a folder where the file should be
-    const std::string sFailure = FailureOf(sPath, [](ProfileFile& file) { file.SetEntry("RunTime", "A", "1"); });
+    const std::string sFailure =
+        FailureOf(sPath, [](ProfileFile& file) { file.SetEntry("RunTime", "A", "1"); });
     EXPECT_NE(sFailure.find("could not be read"), std::string::npos) << sFailure;
     EXPECT_TRUE(std::filesystem::is_empty(ToNativePath(sPath)));
 }

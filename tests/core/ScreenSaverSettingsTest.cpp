@@ -13,9 +13,13 @@ namespace {
 
 class ScreenSaverSettingsTest : public ::testing::Test {
 protected:
-    ScreenSaverSettingsTest() { std::filesystem::create_directories(ToNativePath(packageDirectory + "support")); }
+    ScreenSaverSettingsTest() {
+        std::filesystem::create_directories(ToNativePath(packageDirectory + "support"));
+    }
 
-    void Write() { WriteScreenSaverSettings(packageDirectory, "Night Sky", screens, closingOptions, "."); }
+    void Write() {
+        WriteScreenSaverSettings(packageDirectory, "Night Sky", screens, closingOptions, ".");
+    }
     std::string Settings() const { return ReadTextFile(settingsFile); }
 
     // The lines of the settings file, without their line ends.
@@ -38,8 +42,15 @@ protected:
 };
 
 TEST_F(ScreenSaverSettingsTest, AllThirteenEntriesInOrder) {
-    screens = {" index.htm ", "preview.htm", "about.htm", "settings.htm", "  http://example.com/Help Me?x=1&y=2 ",
-               "390", "290", "390", "130"};
+    screens = {" index.htm ",
+               "preview.htm",
+               "about.htm",
+               "settings.htm",
+               "  http://example.com/Help Me?x=1&y=2 ",
+               "390",
+               "290",
+               "390",
+               "130"};
     closingOptions = {true, false, true, false};
 
     Write();
@@ -70,14 +81,16 @@ struct SizeCase {
     const char* aboutWidth;
     const char* properties;
     const char* propertiesHeight;
-    std::vector<std::string> runTime;  // the lines of section "RunTime" after StartUpURL and PreviewURL
+    std::vector<std::string>
+        runTime;  // the lines of section "RunTime" after StartUpURL and PreviewURL
 };
 
 void PrintTo(const SizeCase& sizeCase, std::ostream* out) {
     *out << sizeCase.name;
 }
 
-class ScreenSaverSettingsSizeTest : public ScreenSaverSettingsTest, public ::testing::WithParamInterface<SizeCase> {};
+class ScreenSaverSettingsSizeTest : public ScreenSaverSettingsTest,
+                                    public ::testing::WithParamInterface<SizeCase> {};
 
 TEST_P(ScreenSaverSettingsSizeTest, WritesSizesOnlyWithAPage) {
     const SizeCase& sizeCase = GetParam();
@@ -90,8 +103,9 @@ TEST_P(ScreenSaverSettingsSizeTest, WritesSizesOnlyWithAPage) {
 
     const std::vector<std::string> lines = Lines();
     ASSERT_GE(lines.size(), 3 + sizeCase.runTime.size());
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.begin() + 3 + sizeCase.runTime.size()),
-              sizeCase.runTime);
+    EXPECT_EQ(
+        std::vector<std::string>(lines.begin() + 3, lines.begin() + 3 + sizeCase.runTime.size()),
+        sizeCase.runTime);
     EXPECT_EQ(lines[3 + sizeCase.runTime.size()], "[Help]");
 }
 
@@ -132,8 +146,8 @@ TEST_F(ScreenSaverSettingsTest, ClosingOptionsRunAgainstTheKeys) {
         {{true, false, false, false}, {"False", "False", "False", "True"}},
         {{false, true, false, false}, {"False", "False", "True", "False"}},
     };
-    const std::vector<std::string> keys = {"CloseOnPageRequest=", "CloseOnKeyPress=", "CloseOnMouseClick=",
-                                           "CloseOnMouseMove="};
+    const std::vector<std::string> keys = {
+        "CloseOnPageRequest=", "CloseOnKeyPress=", "CloseOnMouseClick=", "CloseOnMouseMove="};
     for (const auto& closingCase : cases) {
         closingOptions = closingCase.options;
         Write();
@@ -149,7 +163,9 @@ TEST_F(ScreenSaverSettingsTest, ClosingOptionsRunAgainstTheKeys) {
 
 // A content file named like the settings file was copied there first; its own lines stay.
 TEST_F(ScreenSaverSettingsTest, ContentFileOfTheSameNameKeepsItsOtherLines) {
-    WriteTextFile(settingsFile, "; the author's own\r\n[runtime]\r\nstartupurl=old.htm\r\nTheme=dark\r\n\r\n[Other]\r\nx=1");
+    WriteTextFile(settingsFile,
+                  "; the author's "
+                  "own\r\n[runtime]\r\nstartupurl=old.htm\r\nTheme=dark\r\n\r\n[Other]\r\nx=1");
     screens.startup = "index.htm";
 
     Write();
@@ -181,8 +197,10 @@ TEST_F(ScreenSaverSettingsTest, MissingSupportFolderIsAFailureNamingTheFile) {
         Write();
         FAIL() << "no failure";
     } catch (const Failure& failure) {
-        EXPECT_NE(failure.Description().find("\"" + settingsFile + "\""), std::string::npos) << failure.Description();
-        EXPECT_NE(failure.Description().find("does not exist"), std::string::npos) << failure.Description();
+        EXPECT_NE(failure.Description().find("\"" + settingsFile + "\""), std::string::npos)
+            << failure.Description();
+        EXPECT_NE(failure.Description().find("does not exist"), std::string::npos)
+            << failure.Description();
     }
     EXPECT_FALSE(Exists(packageDirectory + "support"));
 }

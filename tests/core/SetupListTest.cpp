@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "content/FileDetails.h"
 #include "generator/SetupList.h"
 #include "platform/Failure.h"
@@ -18,10 +17,12 @@ const std::string kTemplate =
     "\r\n"
     "[Bootstrap]\r\n"
     "SetupTitle=Install\r\n"
-    "File3=1,,VB5StKit.dl_,VB5StKit.dll,$(WinSysPath),,$(Shared),1/16/1997 00:00:00,11264,5.0.37.24\r\n"
+    "File3=1,,VB5StKit.dl_,VB5StKit.dll,$(WinSysPath),,$(Shared),1/16/1997 "
+    "00:00:00,11264,5.0.37.24\r\n"
     "\r\n"
     "[Files]\r\n"
-    "File1=1,,glimvane.dl_,glimvane.dll,$(WinSysPath),$(DLLSelfRegister),$(Shared),7/24/1998 23:40:02,135168,1.2.0.209\r\n"
+    "File1=1,,glimvane.dl_,glimvane.dll,$(WinSysPath),$(DLLSelfRegister),$(Shared),7/24/1998 "
+    "23:40:02,135168,1.2.0.209\r\n"
     "; File3 is left out on purpose: the wizard writes it for each screen saver.\r\n"
     "\r\n"
     "[setup]\r\n"
@@ -32,7 +33,8 @@ const std::string kTemplate =
     "AppToUninstall=Screen Saver Name.scr\r\n";
 
 const std::string kNightSkyHost =
-    "File3=1,,Night Sky.sc_,Night Sky.scr,$(WinSysPath),,,7/24/1998 23:43:26,53760,1.2.0.209,\"\",\"\",\"\"\r\n";
+    "File3=1,,Night Sky.sc_,Night Sky.scr,$(WinSysPath),,,7/24/1998 "
+    "23:43:26,53760,1.2.0.209,\"\",\"\",\"\"\r\n";
 
 std::string ActiveXLine(int iNumber, const std::string& sField) {
     return "Control" + std::to_string(iNumber) + "=" + sField + "\r\n";
@@ -44,8 +46,12 @@ std::string Padded(const std::string& sName) {
 
 class SetupListTest : public ::testing::Test {
 protected:
-    void MarkForRegistration(const std::string& sPath) { details.GetFileDetails(sPath)->bIsActiveX = true; }
-    void Write(const std::string& sName) { WriteSetupList(sName, packageDirectory, contentFiles, details); }
+    void MarkForRegistration(const std::string& sPath) {
+        details.GetFileDetails(sPath)->bIsActiveX = true;
+    }
+    void Write(const std::string& sName) {
+        WriteSetupList(sName, packageDirectory, contentFiles, details);
+    }
     std::string SetupList() const { return ReadTextFile(setupList); }
 
     TempFolder folder;
@@ -57,9 +63,9 @@ protected:
 
 TEST_F(SetupListTest, NightSkyOnTheKitTemplate) {
     WriteTextFile(setupList, kTemplate);
-    contentFiles = {"/art/clock.ocx", "/art/index.htm", "/art/stars.dll"};
-    MarkForRegistration("/art/clock.ocx");
-    MarkForRegistration("/art/stars.dll");
+    contentFiles = {"C:\\Art\\clock.ocx", "C:\\Art\\index.htm", "C:\\Art\\stars.dll"};
+    MarkForRegistration("C:\\Art\\clock.ocx");
+    MarkForRegistration("C:\\Art\\stars.dll");
 
     Write("Night Sky");
 
@@ -68,10 +74,12 @@ TEST_F(SetupListTest, NightSkyOnTheKitTemplate) {
               "\r\n"
               "[Bootstrap]\r\n"
               "SetupTitle=Install\r\n"
-              "File3=1,,VB5StKit.dl_,VB5StKit.dll,$(WinSysPath),,$(Shared),1/16/1997 00:00:00,11264,5.0.37.24\r\n"
+              "File3=1,,VB5StKit.dl_,VB5StKit.dll,$(WinSysPath),,$(Shared),1/16/1997 "
+              "00:00:00,11264,5.0.37.24\r\n"
               "\r\n"
               "[Files]\r\n"
-              "File1=1,,glimvane.dl_,glimvane.dll,$(WinSysPath),$(DLLSelfRegister),$(Shared),7/24/1998 23:40:02,135168,1.2.0.209\r\n"
+              "File1=1,,glimvane.dl_,glimvane.dll,$(WinSysPath),$(DLLSelfRegister),$(Shared),7/24/"
+              "1998 23:40:02,135168,1.2.0.209\r\n"
               "; File3 is left out on purpose: the wizard writes it for each screen saver.\r\n" +
                   kNightSkyHost +
                   "\r\n"
@@ -118,7 +126,8 @@ void PrintTo(const ActiveXCase& activeXCase, std::ostream* out) {
     *out << activeXCase.name;
 }
 
-class SetupListActiveXTest : public SetupListTest, public ::testing::WithParamInterface<ActiveXCase> {};
+class SetupListActiveXTest : public SetupListTest,
+                             public ::testing::WithParamInterface<ActiveXCase> {};
 
 TEST_P(SetupListActiveXTest, NumbersTheMarkedListedFilesInListOrder) {
     const ActiveXCase& activeXCase = GetParam();
@@ -126,7 +135,8 @@ TEST_P(SetupListActiveXTest, NumbersTheMarkedListedFilesInListOrder) {
         MarkForRegistration(sPath);
     }
     contentFiles = activeXCase.listed;
-    WriteProfileEntries(setupList, [&](ProfileFile& file) { WriteActiveXEntries(file, contentFiles, details); });
+    WriteProfileEntries(
+        setupList, [&](ProfileFile& file) { WriteActiveXEntries(file, contentFiles, details); });
 
     std::string expected;
     for (size_t i = 0; i < activeXCase.fields.size(); ++i) {
@@ -138,19 +148,28 @@ TEST_P(SetupListActiveXTest, NumbersTheMarkedListedFilesInListOrder) {
 const std::string kLongName = std::string(300, 'x') + ".ocx";
 
 const ActiveXCase kActiveXCases[] = {
-    {"NoneMarked", {}, {"/art/a.ocx", "/art/b.htm"}, {}},
+    {"NoneMarked", {}, {"C:\\Art\\a.ocx", "C:\\Art\\b.htm"}, {}},
     {"MarkedUnmarkedMarked",
-     {"/art/C.dll", "/art/A.ocx"},
-     {"/art/A.ocx", "/art/B.htm", "/art/C.dll"},
+     {"C:\\Art\\C.dll", "C:\\Art\\A.ocx"},
+     {"C:\\Art\\A.ocx", "C:\\Art\\B.htm", "C:\\Art\\C.dll"},
      {Padded("A.ocx"), Padded("C.dll")}},
-    {"MarkedThenRemovedIsNotWritten", {"/art/gone.ocx", "/art/c.dll"}, {"/art/b.htm", "/art/c.dll"}, {Padded("c.dll")}},
+    {"MarkedThenRemovedIsNotWritten",
+     {"C:\\Art\\gone.ocx", "C:\\Art\\c.dll"},
+     {"C:\\Art\\b.htm", "C:\\Art\\c.dll"},
+     {Padded("c.dll")}},
     // The store is keyed by file name, so the record made for the first path still counts.
-    {"RemovedAndAddedAgainKeepsItsMark", {"/old/clock.ocx"}, {"/new/CLOCK.OCX"}, {Padded("clock.ocx")}},
-    {"LongNameCutTo255", {"/art/" + kLongName}, {"/art/" + kLongName}, {kLongName.substr(0, 255)}},
+    {"RemovedAndAddedAgainKeepsItsMark",
+     {"C:\\Old\\clock.ocx"},
+     {"D:\\New\\CLOCK.OCX"},
+     {Padded("clock.ocx")}},
+    {"LongNameCutTo255",
+     {"C:\\Art\\" + kLongName},
+     {"C:\\Art\\" + kLongName},
+     {kLongName.substr(0, 255)}},
     // One character of the code page, one byte in the file, whatever its length in UTF-8.
     {"NameBeyondAsciiCountedByCharacters",
-     {"/art/m\xC3\xA9t\xC3\xA9o.ocx"},
-     {"/art/m\xC3\xA9t\xC3\xA9o.ocx"},
+     {"C:\\Art\\m\xC3\xA9t\xC3\xA9o.ocx"},
+     {"C:\\Art\\m\xC3\xA9t\xC3\xA9o.ocx"},
      {"m\xE9t\xE9o.ocx" + std::string(255 - 9, ' ')}},
 };
 
@@ -160,13 +179,15 @@ INSTANTIATE_TEST_SUITE_P(Marks, SetupListActiveXTest, ::testing::ValuesIn(kActiv
 // A name the code page cannot hold is reported, not written as "?", and the
 // entries that can be written still are.
 TEST_F(SetupListTest, NameOutsideTheCodePageIsReportedWithTheFile) {
-    contentFiles = {"/art/clock.ocx"};
-    MarkForRegistration("/art/clock.ocx");
+    contentFiles = {"C:\\Art\\clock.ocx"};
+    MarkForRegistration("C:\\Art\\clock.ocx");
     try {
         Write("Nacht \xE2\x98\x85");
         FAIL() << "no failure";
     } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Description().rfind("Could not write 6 entries into \"" + setupList + "\"", 0), 0u)
+        EXPECT_EQ(
+            failure.Description().rfind("Could not write 6 entries into \"" + setupList + "\"", 0),
+            0u)
             << failure.Description();
     }
     EXPECT_EQ(SetupList(), "[ActiveX]\r\n" + ActiveXLine(1, Padded("clock.ocx")));

@@ -40,7 +40,8 @@ TEST_F(ScreenSaverSettingsFinishTest, FinishWritesBothFilesFromTheWindow) {
     EXPECT_EQ(ReadTextFile(packageDirectory + "Setup.lst"),
               "template Setup.sss\r\n"
               "[Files]\r\n"
-              "File3=1,,Night Sky.sc_,Night Sky.scr,$(WinSysPath),,,7/24/1998 23:43:26,53760,1.2.0.209,\"\",\"\",\"\"\r\n"
+              "File3=1,,Night Sky.sc_,Night Sky.scr,$(WinSysPath),,,7/24/1998 "
+              "23:43:26,53760,1.2.0.209,\"\",\"\",\"\"\r\n"
               "[Setup]\r\n"
               "Title=Night Sky\r\n"
               "DefProgramGroup=Night Sky\r\n"
