@@ -1,8 +1,17 @@
 #include "platform/PlainFileList.h"
 
+#include "platform/FileSystem.h"
+
 namespace glimforge {
 
-// Interim: the file list comes with the page checks.
 PlainFileList::PlainFileList(QWidget* parent) : QListWidget(parent) {}
+
+void PlainFileList::SetPath(const QString& sDirectory) {
+    const std::vector<std::string> names = ListPlainFiles(sDirectory.toStdString());
+    clear();
+    for (const std::string& sName : names) {
+        addItem(QString::fromStdString(sName));
+    }
+}
 
 }  // namespace glimforge

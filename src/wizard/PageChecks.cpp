@@ -1,7 +1,37 @@
-// The checks that Next runs before it leaves a page.
+// The checks that Next runs before it leaves a page, and the change handlers that
+// keep the drive list, the directory list and the destination text in step.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "platform/DirectoryList.h"
+#include "platform/DriveList.h"
+#include "platform/Failure.h"
+#include "platform/FileSystem.h"
+#include "platform/NativePath.h"
+#include "platform/PlainFileList.h"
+#include "platform/Text.h"
+#include "platform/WaitPointer.h"
+#include "wizard/DestinationListings.h"
+#include "wizard/ScreenSaverName.h"
+#include "wizard/StartupEntry.h"
 #include "wizard/frmSetup.h"
 
 namespace glimforge {
+
+namespace {
+
+const QString kDirectoryHoldsFiles = QStringLiteral(
+    "The destination directory already contains files.  Setup wizard requires an empty directory to create the "
+    "distribution program.  Please remove all files from this directory or select a new directory.");
+const QString kCreateQuestion = QStringLiteral("\r\n\r\nThis directory doesn't exist.  Do you want to create it?");
+const QString kNotCreated = QStringLiteral("\r\n\r\nThe destination directory could not be created.");
+
+QString WithoutBlanks(const QString& sText) {
+    return QString::fromStdString(TrimBlanks(sText.toStdString()));
+}
+
+}  // namespace
 
 bool frmSetup::ValidatePage() {
     switch (PageCheckOf(m_iPage)) {
@@ -14,13 +44,100 @@ bool frmSetup::ValidatePage() {
     return false;
 }
 
-// Interim: the checks themselves come with their own change.
-bool frmSetup::ValidateName() { return true; }
-bool frmSetup::ValidateDestination() { return true; }
-bool frmSetup::ValidateStartupPage() { return true; }
-bool frmSetup::DirectoryExists(const QString&) { return true; }
-bool frmSetup::DirectoryIsEmpty(const QString&) { return true; }
-void frmSetup::dirSetup_Change() {}
-void frmSetup::drvDrive_Change() {}
+bool frmSetup::ValidateName() {
+    const std::string sProblem = ScreenSaverNameProblem(txtName->text().toStdString());
+    if (sProblem.empty()) {
+        return true;
+    }
+    m_seams.messageBoxes.Show(this, {QString::fromStdString(sProblem), MessageIcon::Information});
+    return false;
+}
+
+// Each step reads the destination afresh: moving the directory list overwrites it.
+bool frmSetup::ValidateDestination() {
+    try {
+        if (DirectoryExists(txtSetupDest->text())) {
+            if (!DirectoryIsEmpty(WithoutBlanks(txtSetupDest->text()))) {
+                m_seams.messageBoxes.Show(this, {kDirectoryHoldsFiles, MessageIcon::Warning});
+                return false;
+            }
+        } else if (!CreateDestination()) {
+            return false;
+        }
+        const std::string sDestination = WithoutBlanks(txtSetupDest->text()).toStdString();
+        txtSetupDest->setText(QString::fromStdString(WithTrailingSeparator(sDestination)));
+        return true;
+    } catch (const std::exception&) {
+        return false;  // a failed listing has shown its own message
+    }
+}
+
+bool frmSetup::CreateDestination() {
+    const QString sDestination = WithoutBlanks(txtSetupDest->text());
+    const Message question{sDestination + kCreateQuestion, MessageIcon::Question, MessageButtons::YesNo};
+    if (m_seams.messageBoxes.Show(this, question) != MessageAnswer::Yes) {
+        return false;
+    }
+    try {
+        MakeDirectory(sDestination.toStdString());
+    } catch (const Failure&) {
+        m_seams.messageBoxes.Show(this, {sDestination + kNotCreated, MessageIcon::Error});
+        return false;
+    }
+    DirectoryExists(sDestination);  // shows the new directory; the check goes on even when it cannot
+    return true;
+}
+
+bool frmSetup::DirectoryExists(const QString& sDirectory) {
+    try {
+        dirSetup->MoveTo(WithoutBlanks(sDirectory));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool frmSetup::DirectoryIsEmpty(const QString& sPath) {
+    const std::vector<std::string> listings = DestinationListings(sPath.toStdString());
+    if (listings.empty()) {
+        return false;
+    }
+    try {
+        for (const std::string& sFolder : listings) {
+            filNameOnly->SetPath(QString::fromStdString(sFolder));
+        }
+    } catch (const Failure& failure) {
+        const QString sText = QStringLiteral("%1 %2\r\n%3")
+                                  .arg(QString::fromStdString(failure.Description()),
+                                       QString::number(failure.Number()), sPath);
+        m_seams.messageBoxes.Show(this, {sText, MessageIcon::Warning, MessageButtons::Ok, QStringLiteral("Error")});
+        throw;
+    }
+    return filNameOnly->count() == 0;
+}
+
+bool frmSetup::ValidateStartupPage() {
+    const PackageAnswers answers = CollectAnswers();
+    const std::string sProblem = StartupEntryProblem(answers.screens.startup, answers.contentFiles);
+    if (sProblem.empty()) {
+        return true;
+    }
+    m_seams.messageBoxes.Show(this, {QString::fromStdString(sProblem), MessageIcon::Information});
+    return false;
+}
+
+void frmSetup::dirSetup_Change() {
+    txtSetupDest->setText(dirSetup->Path());
+}
+
+void frmSetup::drvDrive_Change() {
+    WaitPointer hourglass;
+    try {
+        dirSetup->MoveToDrive(drvDrive->Drive());
+    } catch (const Failure& failure) {
+        m_seams.messageBoxes.Show(this, {QString::fromStdString(failure.Description()), MessageIcon::Information,
+                                         MessageButtons::Ok, windowTitle()});
+    }
+}
 
 }  // namespace glimforge
