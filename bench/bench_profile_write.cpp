@@ -150,31 +150,34 @@ void ActiveXEntriesInOneCopy(Workload& workload) {
     });
 }
 
-void BM_WriteSetupList(benchmark::State& state) {
-    Workload workload(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        workload.RestoreTemplate();
-        state.ResumeTiming();
-        glimforge::WriteSetupList("Night Sky", workload.PackageDirectory(), workload.contentFiles,
-                                  workload.details);
-    }
-}
-
-void BM_ActiveXEntriesInOneCopy(benchmark::State& state) {
-    Workload workload(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        workload.RestoreTemplate();
-        state.ResumeTiming();
-        ActiveXEntriesInOneCopy(workload);
-    }
-}
-
 double SecondsOf(const std::function<void()>& run) {
     const auto start = std::chrono::steady_clock::now();
     run();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each iteration writes into a fresh copy of the template; the copying is not timed.
+void RunOnFreshTemplates(benchmark::State& state, const Workload& workload,
+                         const std::function<void()>& write) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        workload.RestoreTemplate();
+        state.ResumeTiming();
+        write();
+    }
+}
+
+void BM_WriteSetupList(benchmark::State& state) {
+    Workload workload(static_cast<int>(state.range(0)));
+    RunOnFreshTemplates(state, workload, [&] {
+        glimforge::WriteSetupList("Night Sky", workload.PackageDirectory(), workload.contentFiles,
+                                  workload.details);
+    });
+}
+
+void BM_ActiveXEntriesInOneCopy(benchmark::State& state) {
+    Workload workload(static_cast<int>(state.range(0)));
+    RunOnFreshTemplates(state, workload, [&] { ActiveXEntriesInOneCopy(workload); });
 }
 
 // Times the straightforward write, then the one-copy write of the same workload
@@ -182,12 +185,9 @@ double SecondsOf(const std::function<void()>& run) {
 void BM_ActiveXEntriesRereadingTheFile(benchmark::State& state) {
     Workload workload(static_cast<int>(state.range(0)));
     double rereadingSeconds = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        workload.RestoreTemplate();
-        state.ResumeTiming();
+    RunOnFreshTemplates(state, workload, [&] {
         rereadingSeconds += SecondsOf([&] { ActiveXEntriesRereadingTheFile(workload); });
-    }
+    });
     const std::string sRereading = ReadTextFile(workload.SetupList());
     double oneCopySeconds = 0;
     for (int round = 0; round < 5; ++round) {

@@ -11,8 +11,8 @@ namespace {
 
 // The kit's setup list as packages get it: a File3 of its own in [Bootstrap],
 // the host's place in [Files] marked by a comment, and [Setup] placeholders in
-// capitals of their own.
-const std::string kTemplate =
+// capitals of their own. The writes leave its first part as it is.
+const std::string kTemplateUpToTheHost =
     "; Setup.lst template\r\n"
     "\r\n"
     "[Bootstrap]\r\n"
@@ -23,14 +23,16 @@ const std::string kTemplate =
     "[Files]\r\n"
     "File1=1,,glimvane.dl_,glimvane.dll,$(WinSysPath),$(DLLSelfRegister),$(Shared),7/24/1998 "
     "23:40:02,135168,1.2.0.209\r\n"
-    "; File3 is left out on purpose: the wizard writes it for each screen saver.\r\n"
-    "\r\n"
-    "[setup]\r\n"
-    "Title=Screen Saver Name\r\n"
-    "DEFPROGRAMGROUP=Screen Saver Name\r\n"
-    "defaultdir=$(ProgramFiles)\\Screen Saver Name\r\n"
-    "AppExe=Screen Saver Name.scr\r\n"
-    "AppToUninstall=Screen Saver Name.scr\r\n";
+    "; File3 is left out on purpose: the wizard writes it for each screen saver.\r\n";
+
+const std::string kTemplate = kTemplateUpToTheHost +
+                              "\r\n"
+                              "[setup]\r\n"
+                              "Title=Screen Saver Name\r\n"
+                              "DEFPROGRAMGROUP=Screen Saver Name\r\n"
+                              "defaultdir=$(ProgramFiles)\\Screen Saver Name\r\n"
+                              "AppExe=Screen Saver Name.scr\r\n"
+                              "AppToUninstall=Screen Saver Name.scr\r\n";
 
 const std::string kNightSkyHost =
     "File3=1,,Night Sky.sc_,Night Sky.scr,$(WinSysPath),,,7/24/1998 "
@@ -69,28 +71,17 @@ TEST_F(SetupListTest, NightSkyOnTheKitTemplate) {
 
     Write("Night Sky");
 
-    EXPECT_EQ(SetupList(),
-              "; Setup.lst template\r\n"
-              "\r\n"
-              "[Bootstrap]\r\n"
-              "SetupTitle=Install\r\n"
-              "File3=1,,VB5StKit.dl_,VB5StKit.dll,$(WinSysPath),,$(Shared),1/16/1997 "
-              "00:00:00,11264,5.0.37.24\r\n"
-              "\r\n"
-              "[Files]\r\n"
-              "File1=1,,glimvane.dl_,glimvane.dll,$(WinSysPath),$(DLLSelfRegister),$(Shared),7/24/"
-              "1998 23:40:02,135168,1.2.0.209\r\n"
-              "; File3 is left out on purpose: the wizard writes it for each screen saver.\r\n" +
-                  kNightSkyHost +
-                  "\r\n"
-                  "[setup]\r\n"
-                  "Title=Night Sky\r\n"
-                  "DEFPROGRAMGROUP=Night Sky\r\n"
-                  "defaultdir=$(ProgramFiles)\\Night Sky\r\n"
-                  "AppExe=Night Sky.scr\r\n"
-                  "AppToUninstall=Night Sky.scr\r\n"
-                  "[ActiveX]\r\n" +
-                  ActiveXLine(1, Padded("clock.ocx")) + ActiveXLine(2, Padded("stars.dll")));
+    EXPECT_EQ(SetupList(), kTemplateUpToTheHost + kNightSkyHost +
+                               "\r\n"
+                               "[setup]\r\n"
+                               "Title=Night Sky\r\n"
+                               "DEFPROGRAMGROUP=Night Sky\r\n"
+                               "defaultdir=$(ProgramFiles)\\Night Sky\r\n"
+                               "AppExe=Night Sky.scr\r\n"
+                               "AppToUninstall=Night Sky.scr\r\n"
+                               "[ActiveX]\r\n" +
+                               ActiveXLine(1, Padded("clock.ocx")) +
+                               ActiveXLine(2, Padded("stars.dll")));
 }
 
 // Without the template, which a failed kit copy leaves out, the list holds only these entries.
