@@ -1,7 +1,7 @@
 #include "wizard/ScreenSaverName.h"
 
+#include "generator/OutsideCodePage.h"
 #include "generator/Utf8Characters.h"
-#include "platform/CodePage.h"
 #include "platform/Text.h"
 #include "platform/WindowsFileName.h"
 
@@ -12,19 +12,6 @@ namespace {
 std::string TooShortMessage() {
     return "You must supply a screen saver name of at least " + std::to_string(kShortestScreenSaverName) +
            " characters in length.";
-}
-
-// The first character that the package's code page cannot hold; empty when it holds them all.
-std::string FirstCharacterOutsideCodePage(const std::string& sName) {
-    for (std::size_t iStart = 0; iStart < sName.size();) {
-        const std::size_t iNext = NextCharacterStart(sName, iStart);
-        const std::string sCharacter = sName.substr(iStart, iNext - iStart);
-        if (!ToCodePage(sCharacter)) {
-            return sCharacter;
-        }
-        iStart = iNext;
-    }
-    return {};
 }
 
 std::string Refusal(const std::string& sProblem) {
