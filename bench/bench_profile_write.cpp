@@ -6,11 +6,12 @@
 // which reads and rewrites the whole file for every entry; both run side by side
 // here, and the two must leave the same bytes.
 //
-// Usage: bench_profile_write [Google Benchmark options]
+// Usage: [GLIMFORGE_BENCH_FULL=1] bench_profile_write [Google Benchmark options]
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -212,8 +213,6 @@ BENCHMARK(BM_ActiveXEntriesInOneCopy)
     ->Arg(4096)
     ->Arg(32767)
     ->Unit(benchmark::kMillisecond);
-// At 32,767 files the straightforward write takes most of an hour; the rows below
-// show how its disadvantage grows with the count.
 BENCHMARK(BM_ActiveXEntriesRereadingTheFile)
     ->Arg(1024)
     ->Arg(2048)
@@ -221,4 +220,21 @@ BENCHMARK(BM_ActiveXEntriesRereadingTheFile)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // At 32,767 files the straightforward write runs for a quarter of an hour or
+    // more, so that row runs only on request; the rows above show how it grows.
+    if (std::getenv("GLIMFORGE_BENCH_FULL") != nullptr) {
+        benchmark::RegisterBenchmark("BM_ActiveXEntriesRereadingTheFile",
+                                     BM_ActiveXEntriesRereadingTheFile)
+            ->Arg(32767)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -43,9 +43,8 @@ std::string FirstCharacterOutsideCodePage(const std::string& sText) {
 
 std::string OutsideCodePageReason(const std::string& sText) {
     return Quoted(sText) + " holds " + Quoted(FirstCharacterOutsideCodePage(sText)) +
-           ", a character that the package's 8-bit code page cannot hold. Leave that character "
-           "out, "
-           "then run the wizard again";
+           ", a character that the package's 8-bit code page cannot hold. "
+           "Leave that character out, then run the wizard again";
 }
 
 // The whole file into bytes. Answers the problem when the file is there but
