@@ -8,7 +8,7 @@
 #include <optional>
 #include <system_error>
 
-#include "generator/Utf8Characters.h"
+#include "generator/OutsideCodePage.h"
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
 #include "platform/NativePath.h"
@@ -27,18 +27,6 @@ std::string Quoted(const std::string& sText) {
 std::string SystemReason() {
     const int iError = errno;
     return iError == 0 ? "the system gave no reason" : std::generic_category().message(iError);
-}
-
-std::string FirstCharacterOutsideCodePage(const std::string& sText) {
-    for (size_t i = 0; i < sText.size();) {
-        const size_t next = NextCharacterStart(sText, i);
-        const std::string character = sText.substr(i, next - i);
-        if (!ToCodePage(character)) {
-            return character;
-        }
-        i = next;
-    }
-    return {};
 }
 
 std::string OutsideCodePageReason(const std::string& sText) {
