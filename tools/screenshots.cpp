@@ -1,10 +1,12 @@
-// Saves a picture of each wizard page and of the completion and About windows, to look
-// at the windows as an author sees them.
+// Saves a picture of each wizard page and of the completion, About and File Details
+// windows, to look at the windows as an author sees them.
 // Usage: glimforge_screenshots OUTPUT_FOLDER (run under a display, e.g. xvfb-run).
 #include <QApplication>
 #include <QDir>
 
+#include "content/frmFileDetails.h"
 #include "platform/QtSeams.h"
+#include "wizard/HelpDocuments.h"
 #include "wizard/frmSetup.h"
 #include "wizard/frmSetupComplete.h"
 
@@ -39,12 +41,20 @@ int main(int argc, char* argv[]) {
     }
     const QDir output(QString::fromLocal8Bit(argv[1]));
     glimforge::QtSeams realSeams;
-    GrabbingModalWindows grabber(output, {QStringLiteral("complete.png"), QStringLiteral("about.png")});
+    GrabbingModalWindows grabber(
+        output, {QStringLiteral("complete.png"), QStringLiteral("about.png"), QStringLiteral("filedetails.png")});
     const glimforge::Seams real = realSeams.Get();
     const glimforge::Seams seams{real.messageBoxes, real.fileDialogs, grabber, real.sharedUtilities,
                                  real.processStarter};
-    glimforge::frmSetup wizard(seams, QApplication::applicationDirPath().toStdString());
+    const std::string sAppFolder = QApplication::applicationDirPath().toStdString();
+    glimforge::frmSetup wizard(seams, sAppFolder);
     wizard.show();
+    // Content for pages 4 and 5 as the Windows dialog hands it over, and one file that
+    // exists here, for its details.
+    wizard.AddFilesFromDialog(QStringLiteral("C:\\My Content\\Night Sky|index.htm|preview.htm|about.htm|moon.png")
+                                  .replace(QLatin1Char('|'), QChar(0)));
+    const std::string sHelpPage = glimforge::HelpPagePath(sAppFolder);
+    wizard.AddFilesToList({QString::fromStdString(sHelpPage)});
     for (glimforge::PageNumber iPage = glimforge::kFirstPage; iPage <= glimforge::kLastPage; ++iPage) {
         wizard.ShowPage(iPage);
         QApplication::processEvents();
@@ -57,5 +67,7 @@ int main(int argc, char* argv[]) {
     glimforge::frmSetupComplete complete(seams, &wizard);
     complete.DisplaySetupInfo(QStringLiteral("C:\\My Screen Savers\\Night Sky\\"), &wizard);
     wizard.mnuHelpSub_Click(5);  // About Glimforge
+    glimforge::FileDetails details;
+    glimforge::OpenFileDetails(sHelpPage, &wizard, details, seams, sAppFolder);
     return 0;
 }

@@ -1,0 +1,116 @@
+// The content list at its largest, 32767 files, in the real wizard window (offscreen).
+// Workloads and goals:
+// - Adding one batch of 32767 distinct paths to an empty list: at most 0.5 s, and at
+//   least 20 times faster than walking the whole list for every name, as the plain
+//   duplicate check does (BM_AddBatchWalkingTheList, the same batch into the same list).
+// - Entering page 5 with 32767 HTML files listed, which refills the five screen lists:
+//   at most 0.5 s.
+//
+// Usage: bench_gui_content_list [Google Benchmark options]
+#include <QApplication>
+#include <QListWidget>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+#include "content/ContentFileRule.h"
+#include "content/FileNameOnly.h"
+#include "platform/QtSeams.h"
+#include "platform/Text.h"
+#include "support/AppFolderFixture.h"
+#include "wizard/frmSetup.h"
+
+namespace {
+
+using glimforge::frmSetup;
+
+QStringList DistinctHtmlPaths() {
+    QStringList paths;
+    for (int i = 0; i < glimforge::kMostContentFiles; ++i) {
+        paths.push_back(QStringLiteral("/home/author/night sky/page %1.htm").arg(i, 5, 10, QLatin1Char('0')));
+    }
+    return paths;
+}
+
+// A fresh wizard window over an application folder, shown as the author sees it.
+class Wizard {
+public:
+    Wizard() : m_window(m_seams.Get(), m_appFolder.Path()) { m_window.show(); }
+    frmSetup& Window() { return m_window; }
+    QListWidget& ContentList() { return *m_window.findChild<QListWidget*>(QStringLiteral("lstFiles")); }
+
+private:
+    glimforge::test::AppFolderFixture m_appFolder;
+    glimforge::QtSeams m_seams;
+    frmSetup m_window;
+};
+
+// The duplicate check as plainly stated: every name is compared with the name of
+// every entry already listed.
+void AddWalkingTheList(QListWidget& list, const QStringList& paths) {
+    for (const QString& sPath : paths) {
+        const std::string sName = glimforge::FileNameOnly(sPath.toStdString());
+        bool bListed = false;
+        for (int i = 0; i < list.count() && !bListed; ++i) {
+            bListed = glimforge::EqualsIgnoreCase(glimforge::FileNameOnly(list.item(i)->text().toStdString()), sName);
+        }
+        if (!bListed) {
+            list.addItem(sPath);
+        }
+    }
+}
+
+template <typename AddBatch>
+void TimeBatchIntoFreshWizards(benchmark::State& state, AddBatch addBatch) {
+    const QStringList paths = DistinctHtmlPaths();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto wizard = std::make_unique<Wizard>();
+        state.ResumeTiming();
+        addBatch(*wizard, paths);
+        state.PauseTiming();
+        if (wizard->ContentList().count() != paths.size()) {
+            state.SkipWithError("not every path was listed");
+        }
+        wizard.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_AddBatch(benchmark::State& state) {
+    TimeBatchIntoFreshWizards(state, [](Wizard& wizard, const QStringList& paths) {
+        wizard.Window().AddFilesToList(paths);
+    });
+}
+BENCHMARK(BM_AddBatch)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_AddBatchWalkingTheList(benchmark::State& state) {
+    TimeBatchIntoFreshWizards(state, [](Wizard& wizard, const QStringList& paths) {
+        AddWalkingTheList(wizard.ContentList(), paths);
+    });
+}
+BENCHMARK(BM_AddBatchWalkingTheList)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_EnterPageFive(benchmark::State& state) {
+    Wizard wizard;
+    wizard.Window().AddFilesToList(DistinctHtmlPaths());
+    for (auto _ : state) {
+        state.PauseTiming();
+        wizard.Window().ShowPage(4);
+        state.ResumeTiming();
+        wizard.Window().ShowPage(5);
+    }
+}
+BENCHMARK(BM_EnterPageFive)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");  // no display needed
+    }
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
