@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the Qt-free core and its tests as Windows programs with MinGW-w64 and runs
+# them under Wine, in a throw-away Wine prefix. Build folder: build-windows/ (or
+# $GLIMFORGE_WINDOWS_BUILD).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+missing=()
+for package in g++-mingw-w64-x86-64 wine wine64 googletest cmake ninja-build; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo=sudo
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+build=${GLIMFORGE_WINDOWS_BUILD:-build-windows}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.toolchain.cmake"
+cmake --build "$build"
+
+WINEPREFIX=$(mktemp -d)
+export WINEPREFIX WINEDEBUG=-all
+trap 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"' EXIT
+wineboot --init >/dev/null 2>&1 || true
+ctest --test-dir "$build" --output-on-failure
