@@ -15,6 +15,7 @@
 #include "platform/DriveList.h"
 #include "platform/PlainFileList.h"
 #include "platform/Twips.h"
+#include "wizard/HorizontalLine.h"
 #include "wizard/frmSetup.h"
 
 namespace glimforge {
@@ -26,7 +27,7 @@ namespace {
 constexpr int kClientWidth = 7095;
 constexpr int kClientHeight = 5775;
 
-const QColor kGrey(128, 128, 128);
+const QColor kPictureGrey(128, 128, 128);
 
 template <typename Control>
 Control* Place(Control* control, const char* name, QRect geometry) {
@@ -44,16 +45,6 @@ QLabel* CaptionLabel(QWidget* parent, const QString& sCaption, QPoint place) {
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& sCaption, QRect geometry) {
     return Place(new QPushButton(sCaption, parent), name, geometry);
-}
-
-// A one-pixel line; a grey one above a white one make an etched rule.
-QFrame* Line(QWidget* parent, const char* name, QRect geometry, const QColor& colour) {
-    auto* line = Place(new QFrame(parent), name, geometry);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, colour);
-    line->setPalette(palette);
-    return line;
 }
 
 QLineEdit* SizeBox(QWidget* parent, const char* name, int iLeft, int iTop, const QString& sValue) {
@@ -98,7 +89,7 @@ void frmSetup::BuildWindowControls() {
     picSection->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picSection->setAutoFillBackground(true);
     QPalette grey = picSection->palette();
-    grey.setColor(QPalette::Window, kGrey);
+    grey.setColor(QPalette::Window, kPictureGrey);
     picSection->setPalette(grey);
 
     lblTitle = Place(new QLabel(m_client), "lblTitle", TwipsRect(3240, 120, 3735, 255));
@@ -127,8 +118,8 @@ void frmSetup::BuildWindowControls() {
         lblSetup[i]->setObjectName(QStringLiteral("lblSetup%1").arg(i));
     }
 
-    lin1 = Line(m_client, "lin1", QRect(Twips(120), Twips(5160), Twips(6960 - 120), 1), kGrey);
-    Line1 = Line(m_client, "Line1", QRect(Twips(120), Twips(5190), Twips(6960 - 120), 1), Qt::white);
+    lin1 = HorizontalLine(m_client, "lin1", 120, 6960, 5160, kEtchedRuleGrey);
+    Line1 = HorizontalLine(m_client, "Line1", 120, 6960, 5190, Qt::white);
 
     cmdCancel = Button(m_client, "cmdCancel", tr("&Cancel"), TwipsRect(120, 5280, 1215, 375));
     cmdBack = Button(m_client, "cmdBack", tr("< &Back"), TwipsRect(3000, 5280, 1215, 375));
@@ -175,7 +166,7 @@ void frmSetup::BuildScreensPanel(QWidget* panel) {
     lblWidth->setObjectName(QStringLiteral("lblWidth"));
     lblHeight = CaptionLabel(panel, tr("Height"), {Twips(6360), 0});
     lblHeight->setObjectName(QStringLiteral("lblHeight"));
-    Line2 = Line(panel, "Line2", QRect(Twips(6240), 0, 1, Twips(2160)), kGrey);
+    Line2 = LineControl(panel, "Line2", QRect(Twips(6240), 0, 1, Twips(2160)), kEtchedRuleGrey);
 
     struct Row {
         int labelIndex;
