@@ -1,33 +1,17 @@
 #include "generator/ProfileFile.h"
 
 #include <array>
-#include <cerrno>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <system_error>
 
 #include "generator/OutsideCodePage.h"
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
-#include "platform/NativePath.h"
+#include "platform/FileSystem.h"
+#include "platform/Text.h"
 
 namespace glimforge {
 
-namespace fs = std::filesystem;
-
 namespace {
-
-std::string Quoted(const std::string& sText) {
-    return "\"" + sText + "\"";
-}
-
-// What the system said about the last failed file operation.
-std::string SystemReason() {
-    const int iError = errno;
-    return iError == 0 ? "the system gave no reason" : std::generic_category().message(iError);
-}
 
 std::string OutsideCodePageReason(const std::string& sText) {
     return Quoted(sText) + " holds " + Quoted(FirstCharacterOutsideCodePage(sText)) +
@@ -35,47 +19,11 @@ std::string OutsideCodePageReason(const std::string& sText) {
            "Leave that character out, then run the wizard again";
 }
 
-// The whole file into bytes. Answers the problem when the file is there but
-// cannot be read; a missing file is no problem and leaves the bytes empty.
-std::string ReadBytes(const fs::path& path, std::string& bytes) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (!fs::exists(status)) {
-        return {};
-    }
-    if (fs::is_directory(status)) {
-        return "a folder of that name is in its place";
-    }
-    errno = 0;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return SystemReason();
-    }
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return file.bad() ? SystemReason() : std::string();
-}
-
-// Replaces the file with the bytes. Answers the problem; empty when it worked.
-std::string WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::error_code error;
-    if (!path.parent_path().empty() && !fs::is_directory(path.parent_path(), error)) {
-        return "its folder " + Quoted(FromNativePath(path.parent_path())) + " does not exist";
-    }
-    errno = 0;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) {
-        return SystemReason();
-    }
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    return file ? std::string() : SystemReason();
-}
-
 }  // namespace
 
 ProfileFile::ProfileFile(std::string sPath) : m_sPath(std::move(sPath)) {
     std::string bytes;
-    const std::string sProblem = ReadBytes(ToNativePath(m_sPath), bytes);
+    const std::string sProblem = ReadWholeFile(m_sPath, bytes);
     if (!sProblem.empty()) {
         // The file must stay as it is: a write-out would lose what could not be read.
         m_sReadProblem = "the file is there but could not be read (" + sProblem +
@@ -115,7 +63,7 @@ void ProfileFile::RefuseWrite(const std::string& sReason) {
 
 std::string ProfileFile::WriteOut() const {
     if (m_bChanged) {
-        const std::string sProblem = WriteBytes(ToNativePath(m_sPath), m_text.Bytes());
+        const std::string sProblem = ReplaceWholeFile(m_sPath, m_text.Bytes());
         if (!sProblem.empty()) {
             return "Could not write " + Quoted(m_sPath) + ": " + sProblem +
                    ". None of its entries were written; make sure its folder exists and can be "

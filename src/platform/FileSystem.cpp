@@ -1,10 +1,13 @@
 #include "platform/FileSystem.h"
 
 #include <cerrno>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "platform/Failure.h"
 #include "platform/NativePath.h"
+#include "platform/Text.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -27,8 +30,10 @@ std::string Capitalised(std::string sText) {
     throw Failure(Capitalised(error.message()) + ": " + sWhat, error.value());
 }
 
-std::string Quoted(const std::string& sPath) {
-    return "\"" + sPath + "\"";
+// What the system said about the last failed file operation.
+std::string SystemReason() {
+    const int iError = errno;
+    return iError == 0 ? "the system gave no reason" : std::generic_category().message(iError);
 }
 
 // A plain file, as a listing of "*.*" shows it once hidden and system files are left out.
@@ -114,6 +119,41 @@ std::vector<std::string> ListPlainFiles(const std::string& sDirectory) {
         ThrowFailure(error, Quoted(sDirectory));
     }
     return names;
+}
+
+std::string ReadWholeFile(const std::string& sPath, std::string& bytes) {
+    const fs::path path = ToNativePath(sPath);
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (!fs::exists(status)) {
+        return {};
+    }
+    if (fs::is_directory(status)) {
+        return "a folder of that name is in its place";
+    }
+    errno = 0;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return SystemReason();
+    }
+    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return file.bad() ? SystemReason() : std::string();
+}
+
+std::string ReplaceWholeFile(const std::string& sPath, const std::string& bytes) {
+    const fs::path path = ToNativePath(sPath);
+    std::error_code error;
+    if (!path.parent_path().empty() && !fs::is_directory(path.parent_path(), error)) {
+        return "its folder " + Quoted(FromNativePath(path.parent_path())) + " does not exist";
+    }
+    errno = 0;
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file) {
+        return SystemReason();
+    }
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    return file ? std::string() : SystemReason();
 }
 
 bool IsExistingDirectory(const std::string& sPath) {

@@ -17,6 +17,13 @@ void MakeDirectory(const std::string& sPath);
 // The plain files of a folder: no subfolders, no hidden and no system files.
 std::vector<std::string> ListPlainFiles(const std::string& sDirectory);
 
+// The whole file into bytes. Answers the problem when the file is there but cannot
+// be read; a missing file is no problem and leaves the bytes empty.
+std::string ReadWholeFile(const std::string& sPath, std::string& bytes);
+
+// Creates or replaces the file with the bytes. Answers the problem; empty when it worked.
+std::string ReplaceWholeFile(const std::string& sPath, const std::string& bytes);
+
 bool IsExistingDirectory(const std::string& sPath);
 bool IsExistingFile(const std::string& sPath);
 

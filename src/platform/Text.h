@@ -4,6 +4,9 @@
 
 namespace glimforge {
 
+// The text in double quotes, as messages name a path, a field or an answer.
+std::string Quoted(const std::string& sText);
+
 // The text without leading and trailing blanks (spaces); tabs and other characters stay.
 std::string TrimBlanks(const std::string& sText);
 
