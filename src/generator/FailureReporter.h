@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "generator/GenerationStep.h"
+
 namespace glimforge {
 
 // Where the generation run tells the author of failures; the window shows them
@@ -9,6 +11,9 @@ namespace glimforge {
 class FailureReporter {
 public:
     virtual ~FailureReporter() = default;
+
+    // A step begins; its failures, if any, follow before the next step begins.
+    virtual void StepStarting(GenerationStep step) = 0;
 
     // A step failed; the run goes on with the next step.
     virtual void StepFailed(const std::string& sDescription) = 0;

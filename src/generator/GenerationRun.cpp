@@ -15,7 +15,8 @@ namespace {
 // The run's failure handler: the rest of the failing step is abandoned, what it
 // wrote stays, and the author is told before the next step starts.
 template <typename Step>
-void RunStep(FailureReporter& reporter, Step step) {
+void RunStep(FailureReporter& reporter, GenerationStep which, Step step) {
+    reporter.StepStarting(which);
     try {
         step();
     } catch (const std::exception& failure) {
@@ -31,15 +32,21 @@ void CreateSetupFiles(const PackageAnswers& answers, const GenerationContext& co
     const std::string& sApplicationFolder = context.applicationFolder;
     FailureReporter& reporter = context.reporter;
 
-    RunStep(reporter, [&] { CopyScreenSaverHost(sApplicationFolder, sName, sPackageDirectory); });
-    RunStep(reporter, [&] { CopySetupKitFiles(sApplicationFolder, sPackageDirectory, reporter); });
-    RunStep(reporter, [&] { WriteSetupList(sName, sPackageDirectory, answers.contentFiles, context.fileDetails); });
-    RunStep(reporter, [&] { CopyContentFiles(answers.contentFiles, sPackageDirectory); });
-    RunStep(reporter, [&] {
+    RunStep(reporter, GenerationStep::HostCopy,
+            [&] { CopyScreenSaverHost(sApplicationFolder, sName, sPackageDirectory); });
+    RunStep(reporter, GenerationStep::SetupKitCopy,
+            [&] { CopySetupKitFiles(sApplicationFolder, sPackageDirectory, reporter); });
+    RunStep(reporter, GenerationStep::SetupList, [&] {
+        WriteSetupList(sName, sPackageDirectory, answers.contentFiles, context.fileDetails);
+    });
+    RunStep(reporter, GenerationStep::ContentCopy,
+            [&] { CopyContentFiles(answers.contentFiles, sPackageDirectory); });
+    RunStep(reporter, GenerationStep::Settings, [&] {
         WriteScreenSaverSettings(sPackageDirectory, sName, answers.screens, answers.closingOptions,
                                  context.decimalSeparator);
     });
-    RunStep(reporter, [&] { CopyDependencies(sApplicationFolder, sPackageDirectory, answers.dependencies); });
+    RunStep(reporter, GenerationStep::Dependencies,
+            [&] { CopyDependencies(sApplicationFolder, sPackageDirectory, answers.dependencies); });
 }
 
 }  // namespace glimforge

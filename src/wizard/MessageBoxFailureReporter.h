@@ -11,6 +11,8 @@ public:
     MessageBoxFailureReporter(MessageBoxes& messageBoxes, QWidget* owner)
         : m_messageBoxes(messageBoxes), m_owner(owner) {}
 
+    // The hourglass says the run is busy; the window tells nothing per step.
+    void StepStarting(GenerationStep) override {}
     void StepFailed(const std::string& sDescription) override;
     void SetupKitCopyFailed(const std::string& sDescription, const std::string& sSource,
                             const std::string& sTarget) override;

@@ -13,15 +13,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The reports of a run, in order, each as "step: <description>" or "kit: <source> -> <target>".
+// The reports of a run, in order, each as "step: <description>" or "kit: <source> -> <target>";
+// apart from them, the steps as they started.
 class RecordingReporter : public FailureReporter {
 public:
+    void StepStarting(GenerationStep step) override { steps.push_back(step); }
     void StepFailed(const std::string& sDescription) override { reports.push_back("step: " + sDescription); }
     void SetupKitCopyFailed(const std::string&, const std::string& sSource, const std::string& sTarget) override {
         reports.push_back("kit: " + FromNativePath(ToNativePath(sSource).filename()) + " -> " +
                           FromNativePath(ToNativePath(sTarget).filename()));
     }
     std::vector<std::string> reports;
+    std::vector<GenerationStep> steps;
 };
 
 const std::vector<std::string> kPackagedKit = {"AsycFilt.dl_", "MSVBVM50.dl_", "Setup.exe",
@@ -57,6 +60,10 @@ TEST_F(GenerationRunTest, GoodRunWritesTheWholeLayout) {
     Run();
 
     EXPECT_TRUE(reporter.reports.empty());
+    const std::vector<GenerationStep> inOrder = {
+        GenerationStep::HostCopy,    GenerationStep::SetupKitCopy, GenerationStep::SetupList,
+        GenerationStep::ContentCopy, GenerationStep::Settings,     GenerationStep::Dependencies};
+    EXPECT_EQ(reporter.steps, inOrder);
     EXPECT_EQ(ReadTextFile(InPackage("Night Sky.sc_")), ReadTextFile(appFolder.SetupKitFile("Glimvane.sss")));
     for (size_t i = 0; i < kPackagedKit.size(); ++i) {
         const std::string sTemplate = ReadTextFile(appFolder.SetupKitFile(kSetupKitTemplates[i + 1]));
