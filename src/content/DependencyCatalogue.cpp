@@ -1,5 +1,6 @@
 #include "content/DependencyCatalogue.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "content/DependencyCatalogueReader.h"
@@ -62,6 +63,21 @@ void CopyDependency(const std::string& sApplicationFolder, const std::string& sP
 
 std::string DependencyCataloguePath(const std::string& sApplicationFolder) {
     return JoinPath(DependencyFolder(sApplicationFolder), kCatalogueName);
+}
+
+void ReadDependencyNames(const std::string& sApplicationFolder, std::vector<std::string>& names) {
+    DependencyCatalogueReader catalogue(DependencyCataloguePath(sApplicationFolder));
+    while (!catalogue.AtEnd()) {
+        names.push_back(catalogue.ReadRecord().name);
+    }
+}
+
+std::vector<std::string> DependencyListOrder(std::vector<std::string> catalogueNames) {
+    std::stable_sort(catalogueNames.begin(), catalogueNames.end(),
+                     [](const std::string& sLeft, const std::string& sRight) {
+                         return FoldCase(sLeft) < FoldCase(sRight);
+                     });
+    return catalogueNames;
 }
 
 void CopyDependencies(const std::string& sApplicationFolder, const std::string& sPackageDirectory,
