@@ -21,6 +21,14 @@ std::string JoinPath(const std::string& sFolder, const std::string& sName) {
     return WithTrailingSeparator(sFolder) + sName;
 }
 
+std::string PathFrom(const std::string& sFolder, const std::string& sPath) {
+    const std::filesystem::path path = ToNativePath(sPath);
+    if (path.is_absolute()) {
+        return sPath;
+    }
+    return FromNativePath((ToNativePath(sFolder) / path).make_preferred());
+}
+
 bool IsSingleName(const std::string& sName) {
 #ifdef _WIN32
     const char* forbidden = "\\/:";

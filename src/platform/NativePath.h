@@ -23,6 +23,9 @@ std::string WithTrailingSeparator(const std::string& sPath);
 // The folder, a separator and the name.
 std::string JoinPath(const std::string& sFolder, const std::string& sName);
 
+// The path as given when it is absolute; a relative one is taken from the folder.
+std::string PathFrom(const std::string& sFolder, const std::string& sPath);
+
 // True for a name that stays inside the folder it is joined to: not empty, not "."
 // or "..", and without a separator of either platform (nor a drive colon on Windows).
 bool IsSingleName(const std::string& sName);

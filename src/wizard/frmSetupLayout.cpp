@@ -16,6 +16,7 @@
 #include "platform/PlainFileList.h"
 #include "platform/Twips.h"
 #include "wizard/HorizontalLine.h"
+#include "wizard/ScreenSaverName.h"
 #include "wizard/frmSetup.h"
 
 namespace glimforge {
@@ -134,7 +135,7 @@ void frmSetup::BuildWindowControls() {
 void frmSetup::BuildNamePanel(QWidget* panel) {
     lblSetup[0] = CaptionLabel(panel, tr("Screen Saver Name:"), {0, 0});
     txtName = Place(new QLineEdit(panel), "txtName", TwipsRect(1560, 0, 5295, 285));
-    txtName->setMaxLength(250);
+    txtName->setMaxLength(static_cast<int>(kLongestScreenSaverName));
 }
 
 void frmSetup::BuildDestinationPanel(QWidget* panel) {
