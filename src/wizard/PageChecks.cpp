@@ -12,6 +12,7 @@
 #include "platform/PlainFileList.h"
 #include "platform/Text.h"
 #include "platform/WaitPointer.h"
+#include "wizard/DestinationCheck.h"
 #include "wizard/DestinationListings.h"
 #include "wizard/ScreenSaverName.h"
 #include "wizard/StartupEntry.h"
@@ -20,12 +21,6 @@
 namespace glimforge {
 
 namespace {
-
-const QString kDirectoryHoldsFiles = QStringLiteral(
-    "The destination directory already contains files.  Setup wizard requires an empty directory to create the "
-    "distribution program.  Please remove all files from this directory or select a new directory.");
-const QString kCreateQuestion = QStringLiteral("\r\n\r\nThis directory doesn't exist.  Do you want to create it?");
-const QString kNotCreated = QStringLiteral("\r\n\r\nThe destination directory could not be created.");
 
 QString WithoutBlanks(const QString& sText) {
     return QString::fromStdString(TrimBlanks(sText.toStdString()));
@@ -58,7 +53,8 @@ bool frmSetup::ValidateDestination() {
     try {
         if (DirectoryExists(txtSetupDest->text())) {
             if (!DirectoryIsEmpty(WithoutBlanks(txtSetupDest->text()))) {
-                m_seams.messageBoxes.Show(this, {kDirectoryHoldsFiles, MessageIcon::Warning});
+                m_seams.messageBoxes.Show(
+                    this, {QString::fromStdString(DestinationHoldsFilesMessage()), MessageIcon::Warning});
                 return false;
             }
         } else if (!CreateDestination()) {
@@ -74,14 +70,16 @@ bool frmSetup::ValidateDestination() {
 
 bool frmSetup::CreateDestination() {
     const QString sDestination = WithoutBlanks(txtSetupDest->text());
-    const Message question{sDestination + kCreateQuestion, MessageIcon::Question, MessageButtons::YesNo};
+    const Message question{QString::fromStdString(DestinationMissingQuestion(sDestination.toStdString())),
+                           MessageIcon::Question, MessageButtons::YesNo};
     if (m_seams.messageBoxes.Show(this, question) != MessageAnswer::Yes) {
         return false;
     }
     try {
         MakeDirectory(sDestination.toStdString());
     } catch (const Failure&) {
-        m_seams.messageBoxes.Show(this, {sDestination + kNotCreated, MessageIcon::Error});
+        const QString sNotCreated = QString::fromStdString(DestinationNotCreatedMessage(sDestination.toStdString()));
+        m_seams.messageBoxes.Show(this, {sNotCreated, MessageIcon::Error});
         return false;
     }
     DirectoryExists(sDestination);  // shows the new directory; the check goes on even when it cannot

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -16,6 +15,7 @@
 
 #include "generator/GenerationRun.h"
 #include "outside/CloseScreenSaver.h"
+#include "platform/DecimalSeparator.h"
 #include "platform/DirectoryList.h"
 #include "platform/DriveList.h"
 #include "platform/Twips.h"
@@ -117,8 +117,7 @@ void frmSetup::cmdGenSetup_Click() {
     {
         WaitPointer hourglass;
         MessageBoxFailureReporter reporter(m_seams.messageBoxes, this);
-        const GenerationContext context{m_sApplicationFolder, QLocale().decimalPoint().toStdString(),
-                                        m_fileDetails, reporter};
+        const GenerationContext context{m_sApplicationFolder, DecimalSeparator(), m_fileDetails, reporter};
         CreateSetupFiles(CollectAnswers(), context);
     }
     frmSetupComplete complete(m_seams, this);

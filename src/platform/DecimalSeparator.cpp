@@ -1,0 +1,11 @@
+#include "platform/DecimalSeparator.h"
+
+#include <QLocale>
+
+namespace glimforge {
+
+std::string DecimalSeparator() {
+    return QLocale().decimalPoint().toStdString();  // needs no application object
+}
+
+}  // namespace glimforge
