@@ -23,5 +23,8 @@ int main(int argc, char* argv[]) {
     glimforge::QtSeams seams;
     glimforge::frmSetup wizard(seams.Get(), sApplicationFolder);
     wizard.show();
+    if (!request.answersFile.empty()) {
+        wizard.OpenAnswers(QString::fromStdString(request.answersFile));
+    }
     return QApplication::exec();
 }

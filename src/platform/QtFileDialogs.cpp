@@ -13,4 +13,9 @@ QStringList QtFileDialogs::OpenFiles(QWidget* owner, const QString& sTitle, cons
     return paths;
 }
 
+QString QtFileDialogs::SaveFile(QWidget* owner, const QString& sTitle, const QString& sSuggestedName,
+                                const QString& sFilter) {
+    return QDir::toNativeSeparators(QFileDialog::getSaveFileName(owner, sTitle, sSuggestedName, sFilter));
+}
+
 }  // namespace glimforge

@@ -63,6 +63,7 @@ void frmSetup::ConnectHandlers() {
     connect(cmdAddFile, &QPushButton::clicked, this, &frmSetup::cmdAddFile_Click);
     connect(cmdRemoveFile, &QPushButton::clicked, this, &frmSetup::cmdRemoveFile_Click);
     connect(cmdFileDetails, &QPushButton::clicked, this, &frmSetup::cmdFileDetails_Click);
+    connect(cmdSaveAnswers, &QPushButton::clicked, this, &frmSetup::cmdSaveAnswers_Click);
     connect(lstFiles, &QListWidget::itemDoubleClicked, this, &frmSetup::lstFiles_DblClick);
     connect(dirSetup, &DirectoryList::PathChanged, this, &frmSetup::dirSetup_Change);
     connect(drvDrive, &QComboBox::currentIndexChanged, this, &frmSetup::drvDrive_Change);

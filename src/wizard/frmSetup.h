@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "answers/SavedAnswers.h"
 #include "content/ContentFileRule.h"
 #include "content/FileDetails.h"
 #include "generator/PackageAnswers.h"
@@ -79,6 +80,12 @@ public:
     // The answers as the controls hold them now.
     PackageAnswers CollectAnswers() const;
 
+    // Saved answers: page 7 saves every answer of the run to a file of the author's
+    // choice; a window just opened takes them back from one, on page 1. A refused
+    // answers file is told in a message box, and the window stays as it was.
+    void cmdSaveAnswers_Click();
+    void OpenAnswers(const QString& sAnswersFile);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -98,6 +105,7 @@ private:
     void BuildHelpMenu();
     void ConnectHandlers();
     bool CreateDestination();
+    void FillFromAnswers(const SavedAnswers& answers, const std::vector<bool>& dependencyTicks);
     std::string ApplicationFolder() const { return m_sApplicationFolder; }
 
     Seams m_seams;
@@ -155,6 +163,8 @@ private:
     QLineEdit* txtPropertiesHeight = nullptr;
     // Page 6.
     CloseScreenSaver* ctlClosing = nullptr;
+    // Page 7.
+    QPushButton* cmdSaveAnswers = nullptr;
 
     // Help menu.
     QMenu* mnuTopLevel = nullptr;

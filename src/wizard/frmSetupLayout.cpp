@@ -206,6 +206,8 @@ void frmSetup::BuildClosingPanel(QWidget* panel) {
 
 void frmSetup::BuildFinishPanel(QWidget* panel) {
     lblSetup[8] = CaptionLabel(panel, tr("To build your setup program press finish."), {Twips(2040), Twips(1440)});
+    // Below the label and clear of it, at the panel's foot.
+    cmdSaveAnswers = Button(panel, "cmdSaveAnswers", tr("Save &Answers..."), TwipsRect(2040, 1800, 1455, 375));
 }
 
 }  // namespace glimforge

@@ -9,20 +9,11 @@
 #include <QTest>
 
 #include "platform/NativePath.h"
+#include "support/LocaleScope.h"
 #include "support/WizardFixture.h"
 
 namespace glimforge::test {
 namespace {
-
-// Sets the user's locale for one test and puts the old one back.
-class LocaleScope {
-public:
-    explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(m_previous); }
-
-private:
-    QLocale m_previous;
-};
 
 class FileDetailsTest : public WizardFixture {
 protected:

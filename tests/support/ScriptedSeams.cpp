@@ -74,6 +74,17 @@ QStringList ScriptedFileDialogs::OpenFiles(QWidget*, const QString& sTitle, cons
     return paths;
 }
 
+QString ScriptedFileDialogs::SaveFile(QWidget*, const QString& sTitle, const QString& sSuggestedName,
+                                     const QString& sFilter) {
+    m_saveRequests.push_back({sTitle, sSuggestedName, sFilter});
+    if (m_saveChoices.empty()) {
+        return {};  // as if cancelled
+    }
+    const QString sPath = m_saveChoices.front();
+    m_saveChoices.pop_front();
+    return sPath;
+}
+
 ScriptedModalWindows::~ScriptedModalWindows() {
     if (!m_actions.empty()) {
         ADD_FAILURE() << m_actions.size() << " expected modal window(s) never showed";

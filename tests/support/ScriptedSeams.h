@@ -41,16 +41,24 @@ private:
     std::vector<ShownMessage> m_shown;
 };
 
-// Hands out the files a test chose, once per opening; none when nothing is queued.
+// Hands out the files a test chose, once per opening; none when nothing is queued,
+// as if the dialog was cancelled.
 class ScriptedFileDialogs : public FileDialogs {
 public:
     void Choose(const QStringList& paths) { m_choices.push_back(paths); }
+    void ChooseSaveFile(const QString& sPath) { m_saveChoices.push_back(sPath); }
     QStringList OpenFiles(QWidget* owner, const QString& sTitle, const QString& sFilter) override;
+    QString SaveFile(QWidget* owner, const QString& sTitle, const QString& sSuggestedName,
+                     const QString& sFilter) override;
     const std::vector<QStringList>& Requests() const { return m_requests; }  // title and filter of each opening
+    // Title, suggested name and filter of each save dialog.
+    const std::vector<QStringList>& SaveRequests() const { return m_saveRequests; }
 
 private:
     std::deque<QStringList> m_choices;
     std::vector<QStringList> m_requests;
+    std::deque<QString> m_saveChoices;
+    std::vector<QStringList> m_saveRequests;
 };
 
 // Works each modal window with the next queued action, which must close it.
