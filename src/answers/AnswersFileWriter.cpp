@@ -16,8 +16,9 @@ Json ContentFilesJson(const SavedAnswers& answers) {
     Json files = Json::array();
     const std::vector<std::string>& paths = answers.package.contentFiles;
     for (size_t i = 0; i < paths.size(); ++i) {
-        files.push_back({{AnswersField::kPath, paths[i]},
-                         {AnswersField::kRegisterAsActiveX, bool(answers.registrationMarks[i])}});
+        files.push_back(
+            {{AnswersField::kPath, paths[i]},
+             {AnswersField::kRegisterAsActiveX, bool(answers.registrationMarks.at(i))}});
     }
     return files;
 }

@@ -14,7 +14,7 @@ std::vector<bool> RegistrationMarksOf(const std::vector<std::string>& contentFil
 void MarkRegistrations(const SavedAnswers& answers, FileDetails& fileDetails) {
     const std::vector<std::string>& contentFiles = answers.package.contentFiles;
     for (size_t i = 0; i < contentFiles.size(); ++i) {
-        fileDetails.GetFileDetails(contentFiles[i])->bIsActiveX = answers.registrationMarks[i];
+        fileDetails.GetFileDetails(contentFiles[i])->bIsActiveX = answers.registrationMarks.at(i);
     }
 }
 
