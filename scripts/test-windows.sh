@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 missing=()
-for package in g++-mingw-w64-x86-64 wine wine64 googletest cmake ninja-build; do
+for package in g++-mingw-w64-x86-64 wine wine64 googletest nlohmann-json3-dev cmake ninja-build; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then

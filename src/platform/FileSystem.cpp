@@ -146,14 +146,32 @@ std::string ReplaceWholeFile(const std::string& sPath, const std::string& bytes)
     if (!path.parent_path().empty() && !fs::is_directory(path.parent_path(), error)) {
         return "its folder " + Quoted(FromNativePath(path.parent_path())) + " does not exist";
     }
+    // Written beside the file and then moved over it, so that a failure half-way
+    // never leaves the file that was there cut short.
+    fs::path partial = path;
+    partial += ".partial";
     errno = 0;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
     if (!file) {
         return SystemReason();
     }
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     file.close();
-    return file ? std::string() : SystemReason();
+    std::string sProblem = file ? std::string() : SystemReason();
+    if (sProblem.empty()) {
+#ifdef _WIN32
+        if (!MoveFileExW(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+            sProblem = SystemMessage(GetLastError());
+        }
+#else
+        fs::rename(partial, path, error);
+        sProblem = error ? error.message() : std::string();
+#endif
+    }
+    if (!sProblem.empty()) {
+        fs::remove(partial, error);
+    }
+    return sProblem;
 }
 
 bool IsExistingDirectory(const std::string& sPath) {

@@ -51,5 +51,18 @@ TEST(FileSystemTest, CopyReplacesTheTargetAndKeepsTheSource) {
     EXPECT_THROW(CopyFileReplacing(folder / "source", JoinPath(folder / "no folder", "target")), Failure);
 }
 
+TEST(FileSystemTest, ReplacingAWholeFileLeavesOnlyTheFileOrNothingChanged) {
+    TempFolder folder;
+    WriteTextFile(folder / "answers.json", "old");
+    EXPECT_EQ(ReplaceWholeFile(folder / "answers.json", "new"), "");
+    EXPECT_EQ(ReadTextFile(folder / "answers.json"), "new");
+    EXPECT_EQ(ListPlainFiles(folder.Path()), std::vector<std::string>{"answers.json"});
+
+    fs::create_directory(ToNativePath(folder / "a folder"));
+    EXPECT_NE(ReplaceWholeFile(folder / "a folder", "new"), "");  // cannot take the folder's place
+    EXPECT_TRUE(IsExistingDirectory(folder / "a folder"));
+    EXPECT_EQ(ListPlainFiles(folder.Path()), std::vector<std::string>{"answers.json"});
+}
+
 }  // namespace
 }  // namespace glimforge::test
