@@ -7,7 +7,7 @@
 #include "answers/AnswersFormat.h"
 #include "content/ContentFileRule.h"
 #include "content/FileNameOnly.h"
-#include "generator/Utf8Characters.h"
+#include "platform/Utf8.h"
 #include "platform/Failure.h"
 #include "platform/FileSystem.h"
 #include "platform/NativePath.h"

@@ -3,7 +3,6 @@
 #include <array>
 #include <optional>
 
-#include "generator/OutsideCodePage.h"
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
 #include "platform/FileSystem.h"

@@ -2,7 +2,7 @@
 
 #include "content/FileNameOnly.h"
 #include "generator/PackageLayout.h"
-#include "generator/Utf8Characters.h"
+#include "platform/Utf8.h"
 #include "outside/SharedNames.h"
 
 namespace glimforge {

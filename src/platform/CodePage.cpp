@@ -1,5 +1,7 @@
 #include "platform/CodePage.h"
 
+#include "platform/Utf8.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #endif
@@ -71,44 +73,21 @@ std::optional<unsigned char> ByteOf(char32_t point) {
     return std::nullopt;
 }
 
-void AppendUtf8(std::string& sText, char32_t point) {
-    if (point < 0x80) {
-        sText += static_cast<char>(point);
-    } else if (point < 0x800) {
-        sText += static_cast<char>(0xC0 | (point >> 6));
-        sText += static_cast<char>(0x80 | (point & 0x3F));
-    } else {
-        sText += static_cast<char>(0xE0 | (point >> 12));
-        sText += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        sText += static_cast<char>(0x80 | (point & 0x3F));
-    }
-}
-
 }  // namespace
 
 std::optional<std::string> ToCodePage(const std::string& sUtf8) {
     std::string bytes;
     bytes.reserve(sUtf8.size());
     for (size_t i = 0; i < sUtf8.size();) {
-        const unsigned char lead = static_cast<unsigned char>(sUtf8[i]);
-        const size_t extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 4;
-        if (extra == 4 || (extra > 0 && i + extra >= sUtf8.size())) {
+        char32_t point = 0;
+        if (!ReadCodePoint(sUtf8, i, point)) {
             return std::nullopt;  // not UTF-8
-        }
-        char32_t point = extra == 0 ? lead : lead & (0x3F >> extra);
-        for (size_t k = 1; k <= extra; ++k) {
-            const unsigned char next = static_cast<unsigned char>(sUtf8[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                return std::nullopt;
-            }
-            point = (point << 6) | (next & 0x3F);
         }
         const std::optional<unsigned char> byte = ByteOf(point);
         if (!byte) {
             return std::nullopt;
         }
         bytes += static_cast<char>(*byte);
-        i += extra + 1;
     }
     return bytes;
 }
@@ -125,5 +104,17 @@ std::string FromCodePage(const std::string& sBytes) {
 }
 
 #endif
+
+std::string FirstCharacterOutsideCodePage(const std::string& sText) {
+    for (size_t iStart = 0; iStart < sText.size();) {
+        const size_t iNext = NextCharacterStart(sText, iStart);
+        const std::string sCharacter = sText.substr(iStart, iNext - iStart);
+        if (!ToCodePage(sCharacter)) {
+            return sCharacter;
+        }
+        iStart = iNext;
+    }
+    return {};
+}
 
 }  // namespace glimforge

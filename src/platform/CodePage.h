@@ -14,4 +14,8 @@ std::optional<std::string> ToCodePage(const std::string& sUtf8);
 // The code page text as UTF-8.
 std::string FromCodePage(const std::string& sBytes);
 
+// The first character of the UTF-8 text that the code page cannot hold, so that a
+// refusal can name it; empty when the code page holds them all.
+std::string FirstCharacterOutsideCodePage(const std::string& sText);
+
 }  // namespace glimforge

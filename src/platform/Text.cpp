@@ -1,5 +1,7 @@
 #include "platform/Text.h"
 
+#include "platform/Utf8.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -43,44 +45,6 @@ std::string Narrowed(const std::wstring& wide) {
 }
 
 #else
-
-// Reads the UTF-8 sequence at sText[i] and moves past it; false, without moving,
-// when the bytes there are not a sequence.
-bool ReadCodePoint(const std::string& sText, size_t& i, char32_t& point) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(sText[k]); };
-    const unsigned char lead = byte(i);
-    const size_t extra = lead >= 0xF8 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    if (extra == 0 || i + extra >= sText.size()) {
-        return false;
-    }
-    point = lead & (0x3F >> extra);
-    for (size_t k = 1; k <= extra; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) {
-            return false;
-        }
-        point = (point << 6) | (byte(i + k) & 0x3F);
-    }
-    i += extra + 1;
-    return true;
-}
-
-void AppendUtf8(std::string& sText, char32_t point) {
-    if (point < 0x80) {
-        sText += static_cast<char>(point);
-    } else if (point < 0x800) {
-        sText += static_cast<char>(0xC0 | (point >> 6));
-        sText += static_cast<char>(0x80 | (point & 0x3F));
-    } else if (point < 0x10000) {
-        sText += static_cast<char>(0xE0 | (point >> 12));
-        sText += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        sText += static_cast<char>(0x80 | (point & 0x3F));
-    } else {
-        sText += static_cast<char>(0xF0 | (point >> 18));
-        sText += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
-        sText += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        sText += static_cast<char>(0x80 | (point & 0x3F));
-    }
-}
 
 // Case mapping by Unicode's simple upper case, whatever the user's locale says.
 locale_t UnicodeLocale() {

@@ -1,7 +1,7 @@
 #include "wizard/ScreenSaverName.h"
 
-#include "generator/OutsideCodePage.h"
-#include "generator/Utf8Characters.h"
+#include "platform/CodePage.h"
+#include "platform/Utf8.h"
 #include "platform/Text.h"
 #include "platform/WindowsFileName.h"
 
