@@ -7,23 +7,18 @@
 #include "generator/ProfileFile.h"
 #include "platform/Failure.h"
 #include "platform/NativePath.h"
+#include "support/ProfileEntries.h"
 #include "support/TempFolder.h"
 
 namespace glimforge::test {
 namespace {
-
-struct Entry {
-    const char* section;
-    const char* key;
-    const char* value;
-};
 
 // The file before (none when nothing is given), the writes of one step in order,
 // and the file after.
 struct WriteCase {
     const char* name;
     std::optional<std::string> before;
-    std::vector<Entry> writes;
+    std::vector<ProfileEntry> writes;
     std::string after;
 };
 
@@ -42,11 +37,7 @@ TEST_P(ProfileFileWriteTest, LeavesTheFileAsTheWindowsWriteDoes) {
     if (writeCase.before) {
         WriteTextFile(path, *writeCase.before);
     }
-    WriteProfileEntries(path, [&](ProfileFile& file) {
-        for (const Entry& entry : writeCase.writes) {
-            file.SetEntry(entry.section, entry.key, entry.value);
-        }
-    });
+    WriteEntriesInOneStep(path, writeCase.writes);
     EXPECT_EQ(ReadTextFile(path), writeCase.after);
 }
 

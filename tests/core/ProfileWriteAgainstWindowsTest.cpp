@@ -13,21 +13,16 @@
 #include "generator/ProfileFile.h"
 #include "platform/Failure.h"
 #include "platform/NativePath.h"
+#include "support/ProfileEntries.h"
 #include "support/TempFolder.h"
 
 namespace glimforge::test {
 namespace {
 
-struct Entry {
-    const char* section;
-    const char* key;
-    const char* value;
-};
-
 struct DifferentialCase {
     const char* name;
     std::optional<std::string> before;  // none: the file does not exist
-    std::vector<Entry> writes;
+    std::vector<ProfileEntry> writes;
     bool bMissingFolder = false;
 };
 
@@ -103,11 +98,7 @@ protected:
         const std::string sPath = Prepare("ours");
         bool bSucceeded = true;
         try {
-            WriteProfileEntries(sPath, [](ProfileFile& file) {
-                for (const Entry& entry : GetParam().writes) {
-                    file.SetEntry(entry.section, entry.key, entry.value);
-                }
-            });
+            WriteEntriesInOneStep(sPath, GetParam().writes);
         } catch (const Failure&) {
             bSucceeded = false;
         }
@@ -117,7 +108,7 @@ protected:
     Outcome Systems() {
         const std::string sPath = Prepare("system");
         bool bSucceeded = true;
-        for (const Entry& entry : GetParam().writes) {
+        for (const ProfileEntry& entry : GetParam().writes) {
             // A full path: a bare name would send the system's write to the Windows folder.
             bSucceeded = WritePrivateProfileStringA(entry.section, entry.key, entry.value, sPath.c_str()) && bSucceeded;
         }
