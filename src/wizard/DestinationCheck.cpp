@@ -12,11 +12,6 @@ namespace {
 
 const std::string kParagraph = "\r\n\r\n";
 
-bool HoldsPlainFiles(const std::string& sDirectory) {
-    const std::vector<std::string> listings = DestinationListings(sDirectory);
-    return listings.empty() || !ListPlainFiles(listings.back()).empty();
-}
-
 }  // namespace
 
 std::string DestinationHoldsFilesMessage() {
@@ -42,7 +37,7 @@ std::string AcceptDestination(const std::string& sDestination) {
             throw Failure(DestinationNotCreatedMessage(sDirectory) + "\r\n" +
                           failure.Description());
         }
-    } else if (HoldsPlainFiles(sDirectory)) {
+    } else if (!ListsAsEmpty(sDirectory)) {
         throw Failure(DestinationHoldsFilesMessage());
     }
     return WithTrailingSeparator(sDirectory);

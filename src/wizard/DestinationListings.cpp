@@ -1,5 +1,7 @@
 #include "wizard/DestinationListings.h"
 
+#include "platform/FileSystem.h"
+
 namespace glimforge {
 
 #ifdef _WIN32
@@ -26,5 +28,17 @@ std::vector<std::string> DestinationListings(const std::string& sPath) {
 }
 
 #endif
+
+bool ListsAsEmpty(const std::string& sPath) {
+    const std::vector<std::string> listings = DestinationListings(sPath);
+    if (listings.empty()) {
+        return false;
+    }
+    std::vector<std::string> files;
+    for (const std::string& sFolder : listings) {
+        files = ListPlainFiles(sFolder);  // every folder is listed, as the wizard's file list is pointed at each
+    }
+    return files.empty();
+}
 
 }  // namespace glimforge

@@ -11,4 +11,8 @@ namespace glimforge {
 // on Windows one without a drive colon or a network "\\", elsewhere a relative one.
 std::vector<std::string> DestinationListings(const std::string& sPath);
 
+// True when the destination check finds the path empty: it has a form that is listed,
+// and the last listing shows no plain files. A failed listing throws its Failure.
+bool ListsAsEmpty(const std::string& sPath);
+
 }  // namespace glimforge

@@ -13,16 +13,6 @@
 namespace glimforge::test {
 namespace {
 
-// Whether the destination check finds the folder empty: every folder it lists by is
-// listed, and the plain files of the last one are counted.
-bool ListsAsEmpty(const std::string& sPath) {
-    std::vector<std::string> files;
-    for (const std::string& sFolder : DestinationListings(sPath)) {
-        files = ListPlainFiles(sFolder);
-    }
-    return !DestinationListings(sPath).empty() && files.empty();
-}
-
 void SetAttributes(const std::string& sPath, DWORD attributes) {
     ASSERT_TRUE(SetFileAttributesW(ToNativePath(sPath).c_str(), attributes));
 }
