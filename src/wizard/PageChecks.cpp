@@ -115,8 +115,7 @@ bool frmSetup::DirectoryIsEmpty(const QString& sPath) {
 }
 
 bool frmSetup::ValidateStartupPage() {
-    const PackageAnswers answers = CollectAnswers();
-    const std::string sProblem = StartupEntryProblem(answers.screens.startup, answers.contentFiles);
+    const std::string sProblem = StartupEntryProblem(cboStartup->currentText().toStdString(), ContentFiles());
     if (sProblem.empty()) {
         return true;
     }

@@ -126,6 +126,15 @@ void frmSetup::cmdGenSetup_Click() {
     close();
 }
 
+std::vector<std::string> frmSetup::ContentFiles() const {
+    std::vector<std::string> paths;
+    paths.reserve(static_cast<size_t>(lstFiles->count()));
+    for (int i = 0; i < lstFiles->count(); ++i) {
+        paths.push_back(lstFiles->item(i)->text().toStdString());
+    }
+    return paths;
+}
+
 PackageAnswers frmSetup::CollectAnswers() const {
     PackageAnswers answers;
     answers.name = txtName->text().toStdString();
@@ -136,9 +145,7 @@ PackageAnswers frmSetup::CollectAnswers() const {
             answers.dependencies.push_back(item->text().toStdString());
         }
     }
-    for (int i = 0; i < lstFiles->count(); ++i) {
-        answers.contentFiles.push_back(lstFiles->item(i)->text().toStdString());
-    }
+    answers.contentFiles = ContentFiles();
     ScreenEntries& screens = answers.screens;
     screens.startup = cboStartup->currentText().toStdString();
     screens.preview = cboPreview->currentText().toStdString();

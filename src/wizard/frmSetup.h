@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "answers/SavedAnswers.h"
 #include "content/ContentFileRule.h"
@@ -79,6 +80,7 @@ public:
 
     // The answers as the controls hold them now.
     PackageAnswers CollectAnswers() const;
+    std::vector<std::string> ContentFiles() const;  // the paths of lstFiles, in list order
 
     // Saved answers: page 7 saves every answer of the run to a file of the author's
     // choice; a window just opened takes them back from one, on page 1. A refused
