@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Builds a static, release Qt 6 for Windows (x86_64-w64-mingw32, POSIX threads) from
+# Debian's qt6-base source package, with the host's Qt as the host tools. The result
+# goes to a cache folder outside the repository and is reused when it is complete:
+#   GLIMFORGE_QT_WINDOWS   install prefix (default ~/.cache/glimforge/qt-6.4.2-mingw-static)
+# Prints the prefix on its last line.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+version=6.4.2
+prefix=${GLIMFORGE_QT_WINDOWS:-$HOME/.cache/glimforge/qt-$version-mingw-static}
+work=${GLIMFORGE_QT_WINDOWS_WORK:-$HOME/.cache/glimforge/qt-$version-mingw-work}
+
+# Everything that changes the result is part of the stamp, so that a changed option
+# builds anew instead of reusing a Qt built differently.
+options=(
+  -DBUILD_SHARED_LIBS=OFF
+  -DCMAKE_BUILD_TYPE=Release
+  -DQT_BUILD_EXAMPLES=OFF
+  -DQT_BUILD_TESTS=OFF
+  -DQT_BUILD_BENCHMARKS=OFF
+  -DFEATURE_opengl=OFF
+  -DFEATURE_dbus=OFF
+  -DFEATURE_icu=OFF
+  -DFEATURE_sql=OFF
+  -DFEATURE_network=OFF
+  -DFEATURE_concurrent=OFF
+  -DFEATURE_xml=OFF
+  -DFEATURE_printsupport=OFF
+  -DFEATURE_testlib=ON
+  -DFEATURE_tabletevent=OFF
+  -DFEATURE_direct2d=OFF
+  -DFEATURE_system_zlib=OFF
+  -DFEATURE_system_png=OFF
+  -DFEATURE_system_jpeg=OFF
+  -DFEATURE_jpeg=OFF
+  -DFEATURE_system_freetype=OFF
+  -DFEATURE_system_harfbuzz=OFF
+  -DFEATURE_system_pcre2=OFF
+  -DFEATURE_system_doubleconversion=OFF
+)
+stamp_text="qt6-base $version; patch directwrite3-needs-direct2d; ${options[*]}"
+
+if [ -f "$prefix/.glimforge-stamp" ] && [ "$(cat "$prefix/.glimforge-stamp")" = "$stamp_text" ]; then
+  echo "Qt $version for Windows is already built in $prefix"
+  echo "$prefix"
+  exit 0
+fi
+
+started=$(date +%s)
+say() { echo "[$(($(date +%s) - started)) s] $*"; }
+
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+need=()
+for package in g++-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev perl; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || need+=("$package")
+done
+if [ ${#need[@]} -gt 0 ]; then
+  say "Installing: ${need[*]}"
+  as_root apt-get update -q
+  DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -q --no-install-recommends "${need[@]}"
+fi
+
+# apt-get source needs a deb-src entry; add one beside the machine's own sources.
+if ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+  say "Adding a deb-src entry for Debian's sources"
+  as_root tee /etc/apt/sources.list.d/glimforge-deb-src.sources >/dev/null <<'EOF'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+  as_root apt-get update -q
+fi
+
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+say "Fetching the source of qt6-base $version"
+apt-get source --download-only -q "qt6-base=$version+dfsg-10" >/dev/null 2>&1 ||
+  apt-get source --download-only -q qt6-base >/dev/null
+dpkg-source --no-check -x qt6-base_"$version"*.dsc source >/dev/null
+source_dir=$work/source
+
+# Without Direct2D the DirectWrite font database is never built, yet the integration
+# still refers to it under the directwrite3 guard alone.
+say "Patching the windows platform plugin"
+integration=$source_dir/src/plugins/platforms/windows/qwindowsintegration.cpp
+perl -0pi -e 's/#if QT_CONFIG\(directwrite3\)\n/#if QT_CONFIG(directwrite3) && QT_CONFIG(direct2d)\n/g' "$integration"
+grep -q 'QT_CONFIG(directwrite3) && QT_CONFIG(direct2d)' "$integration"
+
+say "Configuring"
+cmake -S "$source_dir" -B "$work/build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$here/../cmake/mingw-w64-x86_64-qt.toolchain.cmake" \
+  -DQT_HOST_PATH=/usr \
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DCMAKE_INSTALL_PREFIX="$prefix" \
+  "${options[@]}" >"$work/configure.log" 2>&1 || { tail -60 "$work/configure.log"; exit 1; }
+
+say "Building (this takes most of an hour on two cores)"
+nice cmake --build "$work/build" >"$work/build.log" 2>&1 || { tail -80 "$work/build.log"; exit 1; }
+
+say "Installing into $prefix"
+rm -rf "$prefix"
+cmake --install "$work/build" >"$work/install.log" 2>&1 || { tail -40 "$work/install.log"; exit 1; }
+cp "$source_dir"/LICENSES/*.txt "$prefix"/ 2>/dev/null || true
+echo "$stamp_text" >"$prefix/.glimforge-stamp"
+rm -rf "$work"
+say "Qt $version for Windows is built in $prefix ($(du -sh "$prefix" | cut -f1))"
+echo "$prefix"
