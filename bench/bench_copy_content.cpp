@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "generator/CopySteps.h"
-#include "platform/NativePath.h"
+#include "core/generator/CopySteps.h"
+#include "core/platform/NativePath.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;

@@ -12,12 +12,12 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
-#include "content/ContentFileRule.h"
-#include "content/FileNameOnly.h"
-#include "platform/QtSeams.h"
-#include "platform/Text.h"
+#include "core/content/ContentFileRule.h"
+#include "core/content/FileNameOnly.h"
+#include "gui/seams/QtSeams.h"
+#include "core/platform/Text.h"
 #include "support/AppFolderFixture.h"
-#include "wizard/frmSetup.h"
+#include "gui/wizard/frmSetup.h"
 
 namespace {
 

@@ -20,11 +20,11 @@
 #include <string_view>
 #include <vector>
 
-#include "content/FileDetails.h"
-#include "content/FileNameOnly.h"
-#include "generator/SetupList.h"
-#include "outside/SharedNames.h"
-#include "platform/NativePath.h"
+#include "core/content/FileDetails.h"
+#include "core/content/FileNameOnly.h"
+#include "core/generator/SetupList.h"
+#include "core/profile/SharedNames.h"
+#include "core/platform/NativePath.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -1,13 +1,13 @@
 #include <QApplication>
 #include <iostream>
 
-#include "headless/HeadlessBuild.h"
-#include "platform/DecimalSeparator.h"
-#include "platform/ExecutableFolder.h"
-#include "platform/ParentConsole.h"
-#include "platform/ProgramArguments.h"
-#include "platform/QtSeams.h"
-#include "wizard/frmSetup.h"
+#include "core/headless/HeadlessBuild.h"
+#include "gui/seams/DecimalSeparator.h"
+#include "core/platform/ExecutableFolder.h"
+#include "core/platform/ParentConsole.h"
+#include "core/platform/ProgramArguments.h"
+#include "gui/seams/QtSeams.h"
+#include "gui/wizard/frmSetup.h"
 
 int main(int argc, char* argv[]) {
     const glimforge::ProgramRequest request = glimforge::ReadProgramArguments(glimforge::ProgramArguments(argc, argv));

@@ -4,11 +4,11 @@
 #include <QApplication>
 #include <QDir>
 
-#include "content/frmFileDetails.h"
-#include "platform/QtSeams.h"
-#include "wizard/HelpDocuments.h"
-#include "wizard/frmSetup.h"
-#include "wizard/frmSetupComplete.h"
+#include "gui/windows/frmFileDetails.h"
+#include "gui/seams/QtSeams.h"
+#include "core/content/HelpDocuments.h"
+#include "gui/wizard/frmSetup.h"
+#include "gui/windows/frmSetupComplete.h"
 
 namespace {
 

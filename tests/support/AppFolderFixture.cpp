@@ -1,6 +1,6 @@
 #include "support/AppFolderFixture.h"
 
-#include "platform/NativePath.h"
+#include "core/platform/NativePath.h"
 
 namespace glimforge::test {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "content/DependencyCatalogueReader.h"
-#include "platform/Failure.h"
+#include "core/content/DependencyCatalogueReader.h"
+#include "core/platform/Failure.h"
 
 namespace glimforge {
 

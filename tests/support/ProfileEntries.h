@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "generator/ProfileFile.h"
+#include "core/profile/ProfileFile.h"
 
 namespace glimforge::test {
 

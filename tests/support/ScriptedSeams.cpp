@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/WaitPointer.h"
+#include "gui/seams/WaitPointer.h"
 
 namespace glimforge::test {
 

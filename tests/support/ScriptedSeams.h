@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Seams.h"
+#include "gui/seams/Seams.h"
 
 namespace glimforge::test {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/NativePath.h"
+#include "core/platform/NativePath.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "platform/NativePath.h"
+#include "core/platform/NativePath.h"
 
 namespace glimforge::test {
 

@@ -8,7 +8,7 @@
 
 #include "support/AppFolderFixture.h"
 #include "support/ScriptedSeams.h"
-#include "wizard/frmSetup.h"
+#include "gui/wizard/frmSetup.h"
 
 namespace glimforge::test {
 

@@ -1,0 +1,152 @@
+#include "core/answers/AnswersFields.h"
+
+#include <algorithm>
+#include <set>
+
+#include "core/platform/Failure.h"
+#include "core/platform/Text.h"
+
+namespace glimforge {
+
+namespace {
+
+using Kind = AnswersJson::value_t;
+
+std::string FieldPath(const std::string& sGroupPath, const std::string& sName) {
+    return sGroupPath.empty() ? sName : sGroupPath + "." + sName;
+}
+
+std::string KindPhrase(Kind kind) {
+    switch (kind) {
+        case Kind::string:
+            return "text in double quotes";
+        case Kind::boolean:
+            return "true or false";
+        case Kind::array:
+            return "a list in square brackets";
+        case Kind::object:
+            return "a group of fields in braces";
+        case Kind::null:
+            return "null";
+        case Kind::number_integer:
+        case Kind::number_unsigned:
+            return "a whole number";
+        default:
+            return "a number with a fraction";
+    }
+}
+
+// The parser's own words, without its exception tag.
+std::string ParserMessage(const std::string& sWhat) {
+    const auto tagEnd = sWhat.find("] ");
+    return tagEnd == std::string::npos ? sWhat : sWhat.substr(tagEnd + 2);
+}
+
+}  // namespace
+
+std::string AnswersFileRefusal(const std::string& sFile, const std::string& sProblem) {
+    return "The answers file " + Quoted(sFile) + " " + sProblem;
+}
+
+std::string ElementPath(const std::string& sList, size_t iElement) {
+    return sList + "[" + std::to_string(iElement) + "]";
+}
+
+AnswersJson AnswersFields::Parse(const std::string& sText) const {
+    std::vector<std::set<std::string>> namesOfOpenGroups;
+    const AnswersJson::parser_callback_t refuseTwiceGivenFields =
+        [&](int, AnswersJson::parse_event_t event, AnswersJson& parsed) {
+            if (event == AnswersJson::parse_event_t::object_start) {
+                namesOfOpenGroups.emplace_back();
+            } else if (event == AnswersJson::parse_event_t::object_end) {
+                namesOfOpenGroups.pop_back();
+            } else if (event == AnswersJson::parse_event_t::key &&
+                       !namesOfOpenGroups.back().insert(parsed.get<std::string>()).second) {
+                Refuse("gives the field " + Quoted(parsed.get<std::string>()) +
+                       " twice in one group. Keep the one you mean and remove the other.");
+            }
+            return true;
+        };
+    try {
+        return AnswersJson::parse(sText, refuseTwiceGivenFields);
+    } catch (const AnswersJson::parse_error& error) {
+        Refuse("is not valid JSON (" + ParserMessage(error.what()) +
+               "). Mend it, or save the answers again from the wizard's last page.");
+    }
+}
+
+void AnswersFields::CheckFieldNames(const AnswersJson& group, const std::string& sGroupPath,
+                                    const std::vector<const char*>& names) const {
+    CheckKind(group, sGroupPath, Kind::object);
+    for (const auto& field : group.items()) {
+        const bool bKnown = std::any_of(names.begin(), names.end(),
+                                        [&](const char* sName) { return field.key() == sName; });
+        if (!bKnown) {
+            Refuse("has the field " + Quoted(FieldPath(sGroupPath, field.key())) +
+                   ", which answers files do not have. Remove it, or correct its name.");
+        }
+    }
+}
+
+std::string AnswersFields::Text(const AnswersJson& group, const std::string& sGroupPath,
+                                const char* sName) const {
+    return Field(group, sGroupPath, sName, Kind::string).get<std::string>();
+}
+
+long long AnswersFields::WholeNumber(const AnswersJson& group, const std::string& sGroupPath,
+                                     const char* sName) const {
+    return Field(group, sGroupPath, sName, Kind::number_integer).get<long long>();
+}
+
+bool AnswersFields::Truth(const AnswersJson& group, const std::string& sGroupPath,
+                          const char* sName) const {
+    return Field(group, sGroupPath, sName, Kind::boolean).get<bool>();
+}
+
+std::vector<std::string> AnswersFields::TextList(const AnswersJson& group,
+                                                 const std::string& sGroupPath,
+                                                 const char* sName) const {
+    const AnswersJson& list = List(group, sGroupPath, sName);
+    std::vector<std::string> texts;
+    for (size_t i = 0; i < list.size(); ++i) {
+        CheckKind(list[i], ElementPath(FieldPath(sGroupPath, sName), i), Kind::string);
+        texts.push_back(list[i].get<std::string>());
+    }
+    return texts;
+}
+
+const AnswersJson& AnswersFields::List(const AnswersJson& group, const std::string& sGroupPath,
+                                       const char* sName) const {
+    return Field(group, sGroupPath, sName, Kind::array);
+}
+
+const AnswersJson& AnswersFields::Group(const AnswersJson& group, const std::string& sGroupPath,
+                                        const char* sName) const {
+    return Field(group, sGroupPath, sName, Kind::object);
+}
+
+void AnswersFields::Refuse(const std::string& sProblem) const {
+    throw Failure(AnswersFileRefusal(m_sFile, sProblem));
+}
+
+const AnswersJson& AnswersFields::Field(const AnswersJson& group, const std::string& sGroupPath,
+                                        const char* sName, Kind kind) const {
+    const std::string sPath = FieldPath(sGroupPath, sName);
+    const auto field = group.find(sName);
+    if (field == group.end()) {
+        Refuse("lacks the field " + Quoted(sPath) +
+               ". Every field must be there; the README shows a complete answers file.");
+    }
+    CheckKind(*field, sPath, kind);
+    return *field;
+}
+
+void AnswersFields::CheckKind(const AnswersJson& value, const std::string& sPath, Kind kind) const {
+    const bool bWholeNumber = kind == Kind::number_integer && value.is_number_integer();
+    if (value.type() != kind && !bWholeNumber) {
+        Refuse("gives " + Quoted(sPath) + " as " + KindPhrase(value.type()) + ", but it must be " +
+               KindPhrase(kind) + ".");
+    }
+}
+
+}  // namespace glimforge

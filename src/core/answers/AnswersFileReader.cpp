@@ -1,0 +1,215 @@
+#include "core/answers/AnswersFileReader.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/answers/AnswersFields.h"
+#include "core/answers/AnswersFormat.h"
+#include "core/content/ContentFileRule.h"
+#include "core/content/FileNameOnly.h"
+#include "core/platform/Utf8.h"
+#include "core/platform/Failure.h"
+#include "core/platform/FileSystem.h"
+#include "core/platform/NativePath.h"
+#include "core/platform/Text.h"
+#include "core/platform/WindowsFileName.h"
+#include "core/checks/ScreenSaverName.h"
+
+namespace glimforge {
+
+namespace {
+
+std::string ReadAnswersText(const AnswersFields& fields, const std::string& sPath) {
+    if (!IsExistingFile(sPath) && !IsExistingDirectory(sPath)) {
+        fields.Refuse("does not exist. Check its path.");
+    }
+    std::string sText;
+    const std::string sProblem = ReadWholeFile(sPath, sText);
+    if (!sProblem.empty()) {
+        fields.Refuse("cannot be read: " + sProblem + ". Check that it is a file you may read.");
+    }
+    return sText;
+}
+
+std::string ContentPathField(size_t iFile) {
+    return ElementPath(AnswersField::kContentFiles, iFile) + "." + AnswersField::kPath;
+}
+
+class AnswersReader {
+public:
+    AnswersReader(const std::string& sPath, const AnswersJson& file)
+        : m_fields(sPath),
+          m_file(file),
+          m_sFolder(FromNativePath(std::filesystem::absolute(ToNativePath(sPath)).parent_path())) {}
+
+    SavedAnswers Read() const {
+        CheckFormatVersion();
+        m_fields.CheckFieldNames(
+            m_file, "",
+            {AnswersField::kFormatVersion, AnswersField::kName, AnswersField::kDestination,
+             AnswersField::kDependencies, AnswersField::kContentFiles, AnswersField::kScreens,
+             AnswersField::kClosingOptions});
+        SavedAnswers answers;
+        PackageAnswers& package = answers.package;
+        package.name = Name();
+        package.packageDirectory = Destination();
+        package.dependencies = m_fields.TextList(m_file, "", AnswersField::kDependencies);
+        ReadContentFiles(answers);
+        package.screens = Screens();
+        package.closingOptions = ClosingOptions();
+        return answers;
+    }
+
+private:
+    void CheckFormatVersion() const {
+        if (!m_file.is_object() || !m_file.contains(AnswersField::kFormatVersion)) {
+            m_fields.Refuse("is not a Glimforge answers file: it has no field \"" +
+                            std::string(AnswersField::kFormatVersion) +
+                            "\". Save the answers from the wizard's last page to make one.");
+        }
+        const long long iVersion = m_fields.WholeNumber(m_file, "", AnswersField::kFormatVersion);
+        if (iVersion != kAnswersFormatVersion) {
+            m_fields.Refuse("has the format version " + std::to_string(iVersion) +
+                            ", which this Glimforge does not read: it reads version " +
+                            std::to_string(kAnswersFormatVersion) +
+                            ". Open the file with the Glimforge that wrote it, or save the "
+                            "answers again from this one.");
+        }
+    }
+
+    std::string Name() const {
+        std::string sName = m_fields.Text(m_file, "", AnswersField::kName);
+        if (CharacterCount(sName) > kLongestScreenSaverName) {
+            m_fields.Refuse("gives a \"" + std::string(AnswersField::kName) + "\" of " +
+                            std::to_string(CharacterCount(sName)) +
+                            " characters, but a screen saver name holds at most " +
+                            std::to_string(kLongestScreenSaverName) + ". Shorten it.");
+        }
+        return sName;
+    }
+
+    // Blanks around the destination do not count, as on page 2.
+    std::string Destination() const {
+        const std::string sDestination = m_fields.Text(m_file, "", AnswersField::kDestination);
+        const std::string sTrimmed = TrimBlanks(sDestination);
+        return sTrimmed.empty() ? sDestination : PathFrom(m_sFolder, sTrimmed);
+    }
+
+    void ReadContentFiles(SavedAnswers& answers) const {
+        const AnswersJson& files = m_fields.List(m_file, "", AnswersField::kContentFiles);
+        if (files.size() > static_cast<size_t>(kMostContentFiles)) {
+            m_fields.Refuse("lists " + std::to_string(files.size()) +
+                            " content files, but the content list holds at most " +
+                            std::to_string(kMostContentFiles) + ". Leave some of them out.");
+        }
+        std::vector<std::string> givenPaths;
+        ContentNameIndex listedNames;
+        for (size_t i = 0; i < files.size(); ++i) {
+            const std::string sEntry = ElementPath(AnswersField::kContentFiles, i);
+            m_fields.CheckFieldNames(files[i], sEntry,
+                                     {AnswersField::kPath, AnswersField::kRegisterAsActiveX});
+            const std::string sGiven = m_fields.Text(files[i], sEntry, AnswersField::kPath);
+            const std::string sPath = PathFrom(m_sFolder, sGiven);
+            CheckContentFile(sGiven, sPath, i, givenPaths, listedNames);
+            givenPaths.push_back(sGiven);
+            listedNames.Add(sPath);
+            answers.package.contentFiles.push_back(sPath);
+            answers.registrationMarks.push_back(
+                m_fields.Truth(files[i], sEntry, AnswersField::kRegisterAsActiveX));
+        }
+    }
+
+    // The rules of the content list, so that the wizard takes every file as it is.
+    void CheckContentFile(const std::string& sGiven, const std::string& sPath, size_t iFile,
+                          const std::vector<std::string>& earlierPaths,
+                          const ContentNameIndex& listedNames) const {
+        const std::string sNaming = "names the content file " + Quoted(sGiven) + " in " +
+                                    Quoted(ContentPathField(iFile)) + ", ";
+        const std::string sNameProblem = WindowsFileNameProblem(FileNameOnly(sPath));
+        if (!sNameProblem.empty()) {
+            m_fields.Refuse(sNaming + "whose name " + sNameProblem +
+                            ". Screen savers are installed on Windows: rename the file and "
+                            "change its path in the answers file.");
+        }
+        if (listedNames.HoldsNameOf(sPath)) {
+            const auto earlier = std::find_if(
+                earlierPaths.begin(), earlierPaths.end(), [&](const std::string& sEarlier) {
+                    return EqualsIgnoreCase(FileNameOnly(sEarlier), FileNameOnly(sGiven));
+                });
+            m_fields.Refuse(sNaming + "but " +
+                            Quoted(ContentPathField(earlier - earlierPaths.begin())) +
+                            " already names a file of the name " + Quoted(FileNameOnly(sPath)) +
+                            ". A package holds one file of each name: leave one of them out.");
+        }
+        if (!IsExistingFile(sPath)) {
+            m_fields.Refuse(sNaming +
+                            "which does not exist. Put the file back, or leave it "
+                            "out of the answers file.");
+        }
+    }
+
+    ScreenEntries Screens() const {
+        const AnswersJson& screens = m_fields.Group(m_file, "", AnswersField::kScreens);
+        std::vector<const char*> names;
+        for (const ScreenField& field : kScreenFields) {
+            names.push_back(field.name);
+        }
+        m_fields.CheckFieldNames(screens, AnswersField::kScreens, names);
+        ScreenEntries entries;
+        for (const ScreenField& field : kScreenFields) {
+            entries.*field.entry = m_fields.Text(screens, AnswersField::kScreens, field.name);
+        }
+        return entries;
+    }
+
+    std::array<bool, 4> ClosingOptions() const {
+        const AnswersJson& options = m_fields.Group(m_file, "", AnswersField::kClosingOptions);
+        m_fields.CheckFieldNames(
+            options, AnswersField::kClosingOptions,
+            std::vector<const char*>(kClosingOptionFields.begin(), kClosingOptionFields.end()));
+        std::array<bool, 4> closing{};
+        for (size_t i = 0; i < closing.size(); ++i) {
+            closing[i] =
+                m_fields.Truth(options, AnswersField::kClosingOptions, kClosingOptionFields[i]);
+        }
+        return closing;
+    }
+
+    AnswersFields m_fields;
+    const AnswersJson& m_file;
+    std::string m_sFolder;  // relative paths are taken from here
+};
+
+}  // namespace
+
+SavedAnswers ReadAnswersFile(const std::string& sPath) {
+    const AnswersFields fields(sPath);
+    const AnswersJson file = fields.Parse(ReadAnswersText(fields, sPath));
+    return AnswersReader(sPath, file).Read();
+}
+
+std::vector<bool> DependencyTicks(const std::string& sAnswersFile,
+                                  const std::vector<std::string>& answeredNames,
+                                  const std::vector<std::string>& listNames) {
+    std::vector<bool> ticks(listNames.size(), false);
+    for (size_t iAnswer = 0; iAnswer < answeredNames.size(); ++iAnswer) {
+        const std::string& sName = answeredNames[iAnswer];
+        size_t iEntry = 0;
+        while (iEntry < listNames.size() &&
+               (ticks[iEntry] || !EqualsIgnoreCase(listNames[iEntry], sName))) {
+            ++iEntry;
+        }
+        if (iEntry == listNames.size()) {
+            throw Failure(AnswersFileRefusal(
+                sAnswersFile, "ticks the dependency " + Quoted(sName) + " in " +
+                                  Quoted(ElementPath(AnswersField::kDependencies, iAnswer)) +
+                                  ", but the dependency catalogue offers no such dependency to "
+                                  "tick there. Leave it out of the answers file, or add it to "
+                                  "the catalogue."));
+        }
+        ticks[iEntry] = true;
+    }
+    return ticks;
+}
+
+}  // namespace glimforge

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/answers/SavedAnswers.h"
+
+namespace glimforge {
+
+// Reads an answers file and checks it before anything is built from it: its format
+// version, every field with its kind and nothing besides, and the content files, which
+// must exist, be files Windows can hold and have names of their own. Relative paths
+// are taken from the answers file's folder; absolute ones stay as given. A refused file
+// is a Failure whose description names the file, the field or content file, what is
+// wrong and what to do.
+SavedAnswers ReadAnswersFile(const std::string& sPath);
+
+// The entries of the page-3 list that the answered dependencies tick: for each name,
+// the first entry of that name in any letter case that no name before it ticked. A
+// Failure naming the answers file and the dependency when no such entry is left.
+std::vector<bool> DependencyTicks(const std::string& sAnswersFile,
+                                  const std::vector<std::string>& answeredNames,
+                                  const std::vector<std::string>& listNames);
+
+}  // namespace glimforge

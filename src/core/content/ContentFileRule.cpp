@@ -1,0 +1,59 @@
+#include "core/content/ContentFileRule.h"
+
+#include "core/content/FileNameOnly.h"
+#include "core/platform/Text.h"
+#include "core/platform/WindowsFileName.h"
+
+namespace glimforge {
+
+namespace {
+
+std::string FoldedName(const std::string& sFilePathName) {
+    return FoldCase(FileNameOnly(sFilePathName));
+}
+
+}  // namespace
+
+bool ContentNameIndex::HoldsNameOf(const std::string& sFilePathName) const {
+    return m_namesByFoldedName.count(FoldedName(sFilePathName)) != 0;
+}
+
+void ContentNameIndex::Add(const std::string& sFilePathName) {
+    m_namesByFoldedName.emplace(FoldedName(sFilePathName), FileNameOnly(sFilePathName));
+}
+
+void ContentNameIndex::Remove(const std::string& sFilePathName) {
+    m_namesByFoldedName.erase(FoldedName(sFilePathName));
+}
+
+std::vector<std::string> ContentNameIndex::HtmlFileNames() const {
+    const std::string sFoldedHtm = FoldCase(".htm");
+    std::vector<std::string> names;
+    for (const auto& [sFolded, sName] : m_namesByFoldedName) {
+        if (sFolded.find(sFoldedHtm) != std::string::npos) {
+            names.push_back(sName);
+        }
+    }
+    return names;
+}
+
+std::string ContentFileRefusal(const std::string& sFilePathName, const ContentNameIndex& listedNames) {
+    const std::string sName = FileNameOnly(sFilePathName);
+    const std::string sProblem = WindowsFileNameProblem(sName);
+    if (!sProblem.empty()) {
+        return "The file \"" + sFilePathName + "\" cannot be added, because its name " + sProblem +
+               ".  Screen savers are installed on Windows: rename the file and add it again.";
+    }
+    if (listedNames.HoldsNameOf(sFilePathName)) {
+        return "A file with the name " + sName + " already exists.  This file cannot be added.";
+    }
+    return {};
+}
+
+std::string ContentListFullWarning(int iLeftOut) {
+    return "The list is full: it holds at most " + std::to_string(kMostContentFiles) + " files, so the last " +
+           std::to_string(iLeftOut) + " file(s) you chose were not added.  Remove files you do not need, " +
+           "then add the others again.";
+}
+
+}  // namespace glimforge

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "core/content/FileDetails.h"
+#include "core/generator/FailureReporter.h"
+#include "core/generator/PackageAnswers.h"
+
+namespace glimforge {
+
+// What the run needs besides the author's answers.
+struct GenerationContext {
+    std::string applicationFolder;  // read only: the setup kit and the dependency catalogue
+    std::string decimalSeparator;   // the user's locale's, for fractions in the settings file
+    FileDetails& fileDetails;       // the registration marks of the content files
+    FailureReporter& reporter;
+};
+
+// Writes the package in six fixed steps. A failing step is reported and the run
+// goes on with the next one, so the call always returns.
+void CreateSetupFiles(const PackageAnswers& answers, const GenerationContext& context);
+
+}  // namespace glimforge

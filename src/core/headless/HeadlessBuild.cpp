@@ -1,0 +1,139 @@
+#include "core/headless/HeadlessBuild.h"
+
+#include <filesystem>
+
+#include "core/answers/AnswersFields.h"
+#include "core/answers/AnswersFileReader.h"
+#include "core/answers/AnswersFormat.h"
+#include "core/content/DependencyCatalogue.h"
+#include "core/generator/GenerationRun.h"
+#include "core/headless/ConsoleReporter.h"
+#include "core/headless/HelpText.h"
+#include "core/platform/Failure.h"
+#include "core/platform/NativePath.h"
+#include "core/platform/Text.h"
+#include "core/checks/DestinationCheck.h"
+#include "core/checks/ScreenSaverName.h"
+#include "core/checks/StartupEntry.h"
+
+namespace glimforge {
+
+namespace {
+
+// The answers of a request, checked as the wizard's pages check them, with the
+// package directory in place. Refusals are Failures; only the last check, which may
+// make the destination, writes anything.
+class AnswersCheck {
+public:
+    AnswersCheck(const ProgramRequest& request, const std::string& sApplicationFolder)
+        : m_request(request), m_sApplicationFolder(sApplicationFolder) {}
+
+    PackageAnswers Accepted(FileDetails& fileDetails) const {
+        const SavedAnswers saved = ReadAnswersFile(m_request.answersFile);
+        PackageAnswers answers = saved.package;
+        answers.dependencies = TickedDependencies(answers.dependencies);
+        RefuseAnswer(AnswersField::kName, ScreenSaverNameProblem(answers.name));
+        RefuseAnswer(std::string(AnswersField::kScreens) + "." + kScreenFields[0].name,
+                     StartupEntryProblem(answers.screens.startup, answers.contentFiles));
+        answers.packageDirectory = PackageDirectory(answers.packageDirectory);
+        MarkRegistrations(saved, fileDetails);
+        return answers;
+    }
+
+private:
+    // The ticked names as the window ticks them: in the page-3 list's order and spelling.
+    std::vector<std::string> TickedDependencies(
+        const std::vector<std::string>& answeredNames) const {
+        if (answeredNames.empty()) {
+            return {};  // the catalogue is of no concern
+        }
+        std::vector<std::string> catalogueNames;
+        ReadDependencyNames(m_sApplicationFolder, catalogueNames);
+        const std::vector<std::string> listNames = DependencyListOrder(catalogueNames);
+        const std::vector<bool> ticks =
+            DependencyTicks(m_request.answersFile, answeredNames, listNames);
+        std::vector<std::string> ticked;
+        for (size_t i = 0; i < listNames.size(); ++i) {
+            if (ticks[i]) {
+                ticked.push_back(listNames[i]);
+            }
+        }
+        return ticked;
+    }
+
+    void RefuseAnswer(const std::string& sField, const std::string& sProblem) const {
+        if (!sProblem.empty()) {
+            throw Failure(AnswersFileRefusal(
+                m_request.answersFile,
+                "gives " + Quoted(sField) + " an answer the wizard refuses:\r\n" + sProblem));
+        }
+    }
+
+    std::string PackageDirectory(const std::string& sAnswered) const {
+        std::string sDestination = sAnswered;
+        std::string sSource = AnswersFileRefusal(m_request.answersFile, "gives the destination");
+        if (m_request.destination) {
+            const std::string sCurrentFolder = FromNativePath(std::filesystem::current_path());
+            sDestination = PathFrom(sCurrentFolder, *m_request.destination);
+            sSource = "--dest gives the destination";
+        } else if (TrimBlanks(sDestination).empty()) {
+            throw Failure(AnswersFileRefusal(m_request.answersFile,
+                                             "gives no destination. Name the package folder "
+                                             "with --dest DIR, or in its field \"" +
+                                                 std::string(AnswersField::kDestination) + "\"."));
+        }
+        try {
+            return AcceptDestination(sDestination);
+        } catch (const Failure& refusal) {
+            throw Failure(sSource + " " + Quoted(TrimBlanks(sDestination)) +
+                          ", which the wizard refuses:\r\n" + refusal.Description());
+        }
+    }
+
+    const ProgramRequest& m_request;
+    const std::string& m_sApplicationFolder;
+};
+
+int BuildFromAnswers(const ProgramRequest& request, const BuildEnvironment& environment,
+                     std::ostream& out, std::ostream& err) {
+    FileDetails fileDetails;
+    PackageAnswers answers;
+    try {
+        answers = AnswersCheck(request, environment.applicationFolder).Accepted(fileDetails);
+    } catch (const Failure& refusal) {
+        err << ConsoleLines(refusal.Description()) << "\nNothing was built." << std::endl;
+        return kExitRefused;
+    }
+    out << "Building " << Quoted(TrimBlanks(answers.name)) << " into "
+        << Quoted(answers.packageDirectory) << std::endl;
+    ConsoleReporter reporter(out, err);
+    CreateSetupFiles(answers, {environment.applicationFolder, environment.decimalSeparator,
+                               fileDetails, reporter});
+    if (reporter.FailedSteps() > 0) {
+        err << "The package is incomplete: " << reporter.FailedSteps() << " of "
+            << kGenerationStepCount << " steps failed." << std::endl;
+        return kExitStepFailed;
+    }
+    out << "The package is complete." << std::endl;
+    return kExitBuilt;
+}
+
+}  // namespace
+
+int RunWithoutWindow(const ProgramRequest& request, const BuildEnvironment& environment,
+                     std::ostream& out, std::ostream& err) {
+    switch (request.mode) {
+        case ProgramMode::Help:
+            out << HelpText();
+            return kExitBuilt;
+        case ProgramMode::Build:
+            return BuildFromAnswers(request, environment, out, err);
+        case ProgramMode::Mistake:
+        case ProgramMode::Wizard:
+            break;
+    }
+    err << request.mistake << "\nRun \"glimforge --help\" to see how it is started." << std::endl;
+    return kExitRefused;
+}
+
+}  // namespace glimforge

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "core/headless/ProgramRequest.h"
+
+namespace glimforge {
+
+// The program's exit codes without a window.
+constexpr int kExitBuilt = 0;       // every step succeeded (or the help was shown)
+constexpr int kExitStepFailed = 1;  // the package was built, but a step failed
+constexpr int kExitRefused = 2;     // nothing was built: the answers or the arguments were refused
+
+// What a build without a window takes from where the program runs. The window's Finish
+// takes the decimal separator from the same source, so that both build the same bytes.
+struct BuildEnvironment {
+    std::string applicationFolder;
+    std::string decimalSeparator;
+};
+
+// Carries out a request that needs no window: shows the help, refuses a mistaken command
+// line, or checks the answers as the wizard's pages do and runs the generation. Writes
+// progress to out and refusals and failures to err; answers the exit code.
+int RunWithoutWindow(const ProgramRequest& request, const BuildEnvironment& environment,
+                     std::ostream& out, std::ostream& err);
+
+}  // namespace glimforge

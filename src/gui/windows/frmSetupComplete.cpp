@@ -1,0 +1,80 @@
+#include "gui/windows/frmSetupComplete.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/platform/Text.h"
+#include "gui/widgets/Twips.h"
+#include "gui/widgets/HorizontalLine.h"
+
+namespace glimforge {
+
+frmSetupComplete::frmSetupComplete(const Seams& seams, QWidget* parent) : QDialog(parent), m_seams(seams) {
+    setObjectName(QStringLiteral("frmSetupComplete"));
+    setAttribute(Qt::WA_WindowPropagation);  // the owner's dialog font, which the twip layout was drawn for
+    setWindowTitle(tr("Setup file creation complete"));
+    setWindowFlag(Qt::WindowMinMaxButtonsHint);  // an ordinary sizable frame
+    resize(Twips(6120), Twips(2040));
+
+    lblSetupDir = new QLabel(this);
+    lblSetupDir->setObjectName(QStringLiteral("lblSetupDir"));
+    lblSetupDir->setGeometry(TwipsRect(240, 240, 5655, 735));
+    lblSetupDir->setWordWrap(true);
+    lblSetupDir->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblSetupDir->setTextFormat(Qt::PlainText);  // a directory name is never markup
+
+    chkTestSetup = new QCheckBox(tr("Test Setup.exe now"), this);
+    chkTestSetup->setObjectName(QStringLiteral("chkTestSetup"));
+    chkTestSetup->setGeometry(TwipsRect(240, 1080, 2535, 255));
+    chkTestSetup->setChecked(true);
+
+    lin1 = HorizontalLine(this, "lin1", 120, 6000, 1440, kEtchedRuleGrey);
+    Line1 = HorizontalLine(this, "Line1", 120, 6000, 1470, Qt::white);
+
+    cmdDone = new QPushButton(tr("&Done"), this);
+    cmdDone->setObjectName(QStringLiteral("cmdDone"));
+    cmdDone->setGeometry(TwipsRect(4800, 1560, 1215, 375));
+    cmdDone->setDefault(true);
+    connect(cmdDone, &QPushButton::clicked, this, &frmSetupComplete::cmdDone_Click);
+}
+
+void frmSetupComplete::DisplaySetupInfo(const QString& sSetupDir, QWidget* frmOwner) {
+    setParent(frmOwner, windowFlags());
+    // A line break and an empty line put the directory on a line of its own.
+    lblSetupDir->setText(tr("All of the necessary setup files for your screen saver have been placed in:") +
+                         QStringLiteral("\n\n") + sSetupDir);
+    m_sSetupExe = QString::fromStdString(TrimBlanks(sSetupDir.toStdString())) + QStringLiteral("Setup.exe");
+    m_seams.modalWindows.ShowModal(*this);
+}
+
+void frmSetupComplete::cmdDone_Click() {
+    if (chkTestSetup->isChecked()) {
+        TestSetup();
+    }
+    close();
+}
+
+// Starts the package's Setup.exe; when it cannot start, the author learns why
+// before the wizard closes.
+void frmSetupComplete::TestSetup() {
+    QString sFailure;
+    if (m_seams.processStarter.StartProgram(m_sSetupExe, sFailure)) {
+        return;
+    }
+    const QString sText = tr("Setup.exe could not be started for a test.") + QStringLiteral("\r\n\r\n") + sFailure +
+                          QStringLiteral("\r\n\r\n") +
+                          tr("Everything the wizard wrote stays in the package directory; start Setup.exe "
+                             "from there yourself once the problem is solved.");
+    m_seams.messageBoxes.Show(this, {sText, MessageIcon::Warning});
+}
+
+void frmSetupComplete::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        return;  // no control of this window answers Escape
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace glimforge

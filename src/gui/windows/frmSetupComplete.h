@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+
+#include "gui/seams/Seams.h"
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace glimforge {
+
+// Ends a run: names the package directory and offers to try its Setup.exe.
+class frmSetupComplete : public QDialog {
+    Q_OBJECT
+
+public:
+    frmSetupComplete(const Seams& seams, QWidget* parent = nullptr);
+
+    // Fills the window and shows it modally over the owner; returns when it has closed.
+    void DisplaySetupInfo(const QString& sSetupDir, QWidget* frmOwner);
+
+    void cmdDone_Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void TestSetup();
+
+    Seams m_seams;
+    QString m_sSetupExe;
+    QLabel* lblSetupDir = nullptr;
+    QCheckBox* chkTestSetup = nullptr;
+    QFrame* lin1 = nullptr;
+    QFrame* Line1 = nullptr;
+    QPushButton* cmdDone = nullptr;
+};
+
+}  // namespace glimforge

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/generator/FailureReporter.h"
+#include "gui/seams/MessageBoxes.h"
+
+namespace glimforge {
+
+// Tells the author of the generation run's failures in message boxes over the wizard.
+class MessageBoxFailureReporter : public FailureReporter {
+public:
+    MessageBoxFailureReporter(MessageBoxes& messageBoxes, QWidget* owner)
+        : m_messageBoxes(messageBoxes), m_owner(owner) {}
+
+    // The hourglass says the run is busy; the window tells nothing per step.
+    void StepStarting(GenerationStep) override {}
+    void StepFailed(const std::string& sDescription) override;
+    void SetupKitCopyFailed(const std::string& sDescription, const std::string& sSource,
+                            const std::string& sTarget) override;
+
+private:
+    MessageBoxes& m_messageBoxes;
+    QWidget* m_owner;
+};
+
+}  // namespace glimforge

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "core/answers/AnswersFields.h"
+#include "core/answers/AnswersFileReader.h"
+#include "core/answers/AnswersFileWriter.h"
+#include "core/platform/Failure.h"
+#include "core/platform/NativePath.h"
+#include "support/TempFolder.h"
+
+namespace glimforge::test {
+namespace {
+
+class AnswersFileTest : public ::testing::Test {
+protected:
+    std::string ContentFile(const std::string& sRelative) {
+        const std::string sPath = work / sRelative;
+        WriteTextFile(sPath, "content of " + sRelative);
+        return sPath;
+    }
+
+    TempFolder work;
+};
+
+TEST_F(AnswersFileTest, EveryAnswerComesBackAsSaved) {
+    SavedAnswers saved;
+    PackageAnswers& package = saved.package;
+    package.name =
+        "  Nachtfalter \xC3\xBC"
+        "ber K\xC3\xB6ln ";  // blanks and all, as typed
+    package.packageDirectory = WithTrailingSeparator(work / "package");
+    package.dependencies = {"Sound Pack", "Sound Pack", "Vector Graphics"};
+    package.contentFiles = {ContentFile(JoinPath("site", "index.htm")),
+                            ContentFile(JoinPath("site", "clock.ocx")),
+                            ContentFile(JoinPath("more", "moon.png"))};
+    saved.registrationMarks = {false, true, false};
+    package.screens = {"index.htm", "", " about.htm ", "http://example.com/p", "help.htm", "400 px",
+                       "12.5",      "", "0130"};
+    package.closingOptions = {true, false, false, true};
+    const std::string sFile = work / "answers.json";
+
+    WriteAnswersFile(sFile, saved);
+    const SavedAnswers read = ReadAnswersFile(sFile);
+
+    EXPECT_EQ(AnswersFileText(read), AnswersFileText(saved));
+    const std::string sText = ReadTextFile(sFile);
+    EXPECT_NE(sText.find("\"formatVersion\": 1"), std::string::npos) << sText;
+    EXPECT_NE(sText.find("K\xC3\xB6ln"), std::string::npos) << "UTF-8 as it is, not escaped";
+}
+
+TEST_F(AnswersFileTest, RelativePathsAreTakenFromTheAnswersFolder) {
+    const std::string sIndex = ContentFile(JoinPath("project", JoinPath("site", "index.htm")));
+    const std::string sMoon = ContentFile("moon.png");
+    const std::string sFile = work / JoinPath("project", "answers.json");
+    WriteTextFile(sFile, R"({"formatVersion": 1, "name": "Night Sky", "destination": "out",
+        "dependencies": [],
+        "contentFiles": [{"path": "site/index.htm", "registerAsActiveX": false},
+                         {"path": )" +
+                             AnswersJson(sMoon).dump() + R"(, "registerAsActiveX": true}],
+        "screens": {"startup": "index.htm", "preview": "", "about": "", "aboutWidth": "390",
+                    "aboutHeight": "290", "properties": "", "propertiesWidth": "390",
+                    "propertiesHeight": "130", "help": ""},
+        "closingOptions": {"closeOnMouseMove": true, "closeOnMouseClick": true,
+                           "closeOnKeyPress": true, "closeOnPageRequest": true}})");
+
+    const SavedAnswers read = ReadAnswersFile(sFile);
+
+    EXPECT_EQ(read.package.packageDirectory, work / JoinPath("project", "out"));
+    EXPECT_EQ(read.package.contentFiles, (std::vector<std::string>{sIndex, sMoon}));
+    EXPECT_EQ(read.registrationMarks, (std::vector<bool>{false, true}));
+}
+
+TEST_F(AnswersFileTest, AFileThatCannotBeWrittenNamesItsFolder) {
+    const std::string sFile = work / JoinPath("missing", "answers.json");
+    try {
+        WriteAnswersFile(sFile, SavedAnswers{});
+        FAIL() << "written into a missing folder";
+    } catch (const Failure& failure) {
+        EXPECT_NE(failure.Description().find("could not be saved to \"" + sFile + "\""),
+                  std::string::npos)
+            << failure.Description();
+        EXPECT_NE(failure.Description().find("does not exist"), std::string::npos);
+    }
+}
+
+// The list as page 3 shows it; each answered name ticks the first entry of that name
+// not yet ticked, so that a name the catalogue holds twice can be ticked twice.
+TEST(DependencyTicksTest, TickTheFirstFreeEntryOfTheNameInAnyCase) {
+    const std::vector<std::string> list = {"alpha", "Alpha", "Beta"};
+    struct Row {
+        std::vector<std::string> answered;
+        std::vector<bool> ticks;  // empty: refused
+    };
+    const Row rows[] = {
+        {{}, {false, false, false}},
+        {{"BETA"}, {false, false, true}},
+        {{"Alpha"}, {true, false, false}},
+        {{"alpha", "ALPHA"}, {true, true, false}},
+        {{"Gamma"}, {}},
+        {{"Beta", "beta"}, {}},  // offered once only
+    };
+    for (const Row& row : rows) {
+        const std::string sCase = ::testing::PrintToString(row.answered);
+        try {
+            EXPECT_EQ(DependencyTicks("a.json", row.answered, list), row.ticks) << sCase;
+        } catch (const Failure& refusal) {
+            EXPECT_TRUE(row.ticks.empty()) << sCase << ": " << refusal.Description();
+            EXPECT_NE(refusal.Description().find("offers no such dependency"), std::string::npos);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace glimforge::test

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "core/content/FileDetails.h"
+#include "core/generator/SetupList.h"
+#include "core/platform/Failure.h"
+#include "core/platform/NativePath.h"
+#include "support/TempFolder.h"
+
+namespace glimforge::test {
+namespace {
+
+// The kit's setup list as packages get it: a File3 of its own in [Bootstrap],
+// the host's place in [Files] marked by a comment, and [Setup] placeholders in
+// capitals of their own. The writes leave its first part as it is.
+const std::string kTemplateUpToTheHost =
+    "; Setup.lst template\r\n"
+    "\r\n"
+    "[Bootstrap]\r\n"
+    "SetupTitle=Install\r\n"
+    "File3=1,,VB5StKit.dl_,VB5StKit.dll,$(WinSysPath),,$(Shared),1/16/1997 "
+    "00:00:00,11264,5.0.37.24\r\n"
+    "\r\n"
+    "[Files]\r\n"
+    "File1=1,,glimvane.dl_,glimvane.dll,$(WinSysPath),$(DLLSelfRegister),$(Shared),7/24/1998 "
+    "23:40:02,135168,1.2.0.209\r\n"
+    "; File3 is left out on purpose: the wizard writes it for each screen saver.\r\n";
+
+const std::string kTemplate = kTemplateUpToTheHost +
+                              "\r\n"
+                              "[setup]\r\n"
+                              "Title=Screen Saver Name\r\n"
+                              "DEFPROGRAMGROUP=Screen Saver Name\r\n"
+                              "defaultdir=$(ProgramFiles)\\Screen Saver Name\r\n"
+                              "AppExe=Screen Saver Name.scr\r\n"
+                              "AppToUninstall=Screen Saver Name.scr\r\n";
+
+const std::string kNightSkyHost =
+    "File3=1,,Night Sky.sc_,Night Sky.scr,$(WinSysPath),,,7/24/1998 "
+    "23:43:26,53760,1.2.0.209,\"\",\"\",\"\"\r\n";
+
+std::string ActiveXLine(int iNumber, const std::string& sField) {
+    return "Control" + std::to_string(iNumber) + "=" + sField + "\r\n";
+}
+
+std::string Padded(const std::string& sName) {
+    return sName + std::string(255 - sName.size(), ' ');
+}
+
+class SetupListTest : public ::testing::Test {
+protected:
+    void MarkForRegistration(const std::string& sPath) {
+        details.GetFileDetails(sPath)->bIsActiveX = true;
+    }
+    void Write(const std::string& sName) {
+        WriteSetupList(sName, packageDirectory, contentFiles, details);
+    }
+    std::string SetupList() const { return ReadTextFile(setupList); }
+
+    TempFolder folder;
+    const std::string packageDirectory = WithTrailingSeparator(folder.Path());
+    const std::string setupList = packageDirectory + "Setup.lst";
+    std::vector<std::string> contentFiles;
+    FileDetails details;
+};
+
+TEST_F(SetupListTest, NightSkyOnTheKitTemplate) {
+    WriteTextFile(setupList, kTemplate);
+    contentFiles = {"C:\\Art\\clock.ocx", "C:\\Art\\index.htm", "C:\\Art\\stars.dll"};
+    MarkForRegistration("C:\\Art\\clock.ocx");
+    MarkForRegistration("C:\\Art\\stars.dll");
+
+    Write("Night Sky");
+
+    EXPECT_EQ(SetupList(), kTemplateUpToTheHost + kNightSkyHost +
+                               "\r\n"
+                               "[setup]\r\n"
+                               "Title=Night Sky\r\n"
+                               "DEFPROGRAMGROUP=Night Sky\r\n"
+                               "defaultdir=$(ProgramFiles)\\Night Sky\r\n"
+                               "AppExe=Night Sky.scr\r\n"
+                               "AppToUninstall=Night Sky.scr\r\n"
+                               "[ActiveX]\r\n" +
+                               ActiveXLine(1, Padded("clock.ocx")) +
+                               ActiveXLine(2, Padded("stars.dll")));
+}
+
+// Without the template, which a failed kit copy leaves out, the list holds only these entries.
+TEST_F(SetupListTest, WithoutTemplateHoldsOnlyItsOwnEntries) {
+    Write("Night Sky");
+    EXPECT_EQ(SetupList(), "[Files]\r\n" + kNightSkyHost +
+                               "[Setup]\r\n"
+                               "Title=Night Sky\r\n"
+                               "DefProgramGroup=Night Sky\r\n"
+                               "DefaultDir=$(ProgramFiles)\\Night Sky\r\n"
+                               "AppExe=Night Sky.scr\r\n"
+                               "AppToUninstall=Night Sky.scr\r\n");
+}
+
+// A comma would split the comma-separated record, so the two file names are quoted.
+TEST_F(SetupListTest, NameWithACommaIsQuotedInTheHostRecord) {
+    Write("Stars, Moon");
+    EXPECT_NE(SetupList().find("File3=1,,\"Stars, Moon.sc_\",\"Stars, Moon.scr\",$(WinSysPath),,,"),
+              std::string::npos)
+        << SetupList();
+    EXPECT_NE(SetupList().find("Title=Stars, Moon\r\n"), std::string::npos);
+}
+
+// Which listed files are marked, and what the ActiveX section then holds.
+struct ActiveXCase {
+    const char* name;
+    std::vector<std::string> marked;  // as the details store was asked, in any order
+    std::vector<std::string> listed;  // the content file list at Finish
+    std::vector<std::string> fields;  // Control1, Control2, ...; none: no section at all
+};
+
+void PrintTo(const ActiveXCase& activeXCase, std::ostream* out) {
+    *out << activeXCase.name;
+}
+
+class SetupListActiveXTest : public SetupListTest,
+                             public ::testing::WithParamInterface<ActiveXCase> {};
+
+TEST_P(SetupListActiveXTest, NumbersTheMarkedListedFilesInListOrder) {
+    const ActiveXCase& activeXCase = GetParam();
+    for (const std::string& sPath : activeXCase.marked) {
+        MarkForRegistration(sPath);
+    }
+    contentFiles = activeXCase.listed;
+    WriteProfileEntries(
+        setupList, [&](ProfileFile& file) { WriteActiveXEntries(file, contentFiles, details); });
+
+    std::string expected;
+    for (size_t i = 0; i < activeXCase.fields.size(); ++i) {
+        expected += ActiveXLine(static_cast<int>(i + 1), activeXCase.fields[i]);
+    }
+    EXPECT_EQ(SetupList(), expected.empty() ? "" : "[ActiveX]\r\n" + expected);
+}
+
+const std::string kLongName = std::string(300, 'x') + ".ocx";
+
+const ActiveXCase kActiveXCases[] = {
+    {"NoneMarked", {}, {"C:\\Art\\a.ocx", "C:\\Art\\b.htm"}, {}},
+    {"MarkedUnmarkedMarked",
+     {"C:\\Art\\C.dll", "C:\\Art\\A.ocx"},
+     {"C:\\Art\\A.ocx", "C:\\Art\\B.htm", "C:\\Art\\C.dll"},
+     {Padded("A.ocx"), Padded("C.dll")}},
+    {"MarkedThenRemovedIsNotWritten",
+     {"C:\\Art\\gone.ocx", "C:\\Art\\c.dll"},
+     {"C:\\Art\\b.htm", "C:\\Art\\c.dll"},
+     {Padded("c.dll")}},
+    // The store is keyed by file name, so the record made for the first path still counts.
+    {"RemovedAndAddedAgainKeepsItsMark",
+     {"C:\\Old\\clock.ocx"},
+     {"D:\\New\\CLOCK.OCX"},
+     {Padded("clock.ocx")}},
+    {"LongNameCutTo255",
+     {"C:\\Art\\" + kLongName},
+     {"C:\\Art\\" + kLongName},
+     {kLongName.substr(0, 255)}},
+    // One character of the code page, one byte in the file, whatever its length in UTF-8.
+    {"NameBeyondAsciiCountedByCharacters",
+     {"C:\\Art\\m\xC3\xA9t\xC3\xA9o.ocx"},
+     {"C:\\Art\\m\xC3\xA9t\xC3\xA9o.ocx"},
+     {"m\xE9t\xE9o.ocx" + std::string(255 - 9, ' ')}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Marks, SetupListActiveXTest, ::testing::ValuesIn(kActiveXCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A name the code page cannot hold is reported, not written as "?", and the
+// entries that can be written still are.
+TEST_F(SetupListTest, NameOutsideTheCodePageIsReportedWithTheFile) {
+    contentFiles = {"C:\\Art\\clock.ocx"};
+    MarkForRegistration("C:\\Art\\clock.ocx");
+    try {
+        Write("Nacht \xE2\x98\x85");
+        FAIL() << "no failure";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(
+            failure.Description().rfind("Could not write 6 entries into \"" + setupList + "\"", 0),
+            0u)
+            << failure.Description();
+    }
+    EXPECT_EQ(SetupList(), "[ActiveX]\r\n" + ActiveXLine(1, Padded("clock.ocx")));
+}
+
+}  // namespace
+}  // namespace glimforge::test

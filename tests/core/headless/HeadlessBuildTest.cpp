@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "core/answers/AnswersFields.h"
+#include "core/answers/AnswersFileWriter.h"
+#include "core/content/DependencyCatalogue.h"
+#include "core/headless/HeadlessBuild.h"
+#include "core/platform/NativePath.h"
+#include "support/AppFolderFixture.h"
+
+namespace glimforge::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every file and folder below the folder, with the size of each file.
+std::map<std::string, std::uintmax_t> Tree(const std::string& sFolder) {
+    std::map<std::string, std::uintmax_t> entries;
+    for (const fs::directory_entry& entry :
+         fs::recursive_directory_iterator(ToNativePath(sFolder))) {
+        entries[FromNativePath(entry.path())] = entry.is_regular_file() ? entry.file_size() : 0;
+    }
+    return entries;
+}
+
+class HeadlessBuildTest : public ::testing::Test {
+public:  // the refusal table prepares the fixture from outside
+    HeadlessBuildTest() {
+        SavedAnswers saved;
+        saved.package.name = "Night Sky";
+        saved.package.packageDirectory = packageDirectory;
+        for (const char* sName : {"index.htm", "clock.ocx"}) {
+            const std::string sPath = JoinPath(work / "content", sName);
+            WriteTextFile(sPath, std::string("content of ") + sName);
+            saved.package.contentFiles.push_back(sPath);
+        }
+        saved.registrationMarks = {false, true};
+        saved.package.screens.startup = "index.htm";
+        saved.package.screens.aboutWidth = "12.5";
+        saved.package.screens.about = "index.htm";
+        answers = AnswersJson::parse(AnswersFileText(saved));
+    }
+
+    void WriteAnswers() {
+        WriteTextFile(answersFile, answersText.empty() ? answers.dump(2) : answersText);
+    }
+
+    // Builds as the command line asks, with a comma for the decimal separator.
+    int Build(std::ostream& output, std::ostream& errors) {
+        return RunWithoutWindow(ReadProgramArguments(arguments), {appFolder.Path(), ","}, output,
+                                errors);
+    }
+
+    int Run() {
+        WriteAnswers();
+        return Build(out, err);
+    }
+
+    std::string InPackage(const std::string& sName) const {
+        return JoinPath(packageDirectory, sName);
+    }
+
+    AppFolderFixture appFolder;
+    TempFolder work;
+    const std::string answersFile = work / "answers.json";
+    const std::string packageDirectory = work / "package";  // not there yet
+    AnswersJson answers;
+    std::string answersText;  // in place of the answers, when not empty
+    std::vector<std::string> arguments = {"--build", answersFile};
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(HeadlessBuildTest, BuildsThePackageStepByStepIntoANewFolder) {
+    EXPECT_EQ(Run(), kExitBuilt) << err.str();
+
+    EXPECT_EQ(out.str(), "Building \"Night Sky\" into \"" +
+                             WithTrailingSeparator(packageDirectory) +
+                             "\"\n"
+                             "Step 1 of 6: Copying the screen saver host\n"
+                             "Step 2 of 6: Copying the setup kit\n"
+                             "Step 3 of 6: Writing the setup list\n"
+                             "Step 4 of 6: Copying the content files\n"
+                             "Step 5 of 6: Writing the settings file\n"
+                             "Step 6 of 6: Copying the dependencies\n"
+                             "The package is complete.\n");
+    EXPECT_EQ(err.str(), "");
+    EXPECT_TRUE(Exists(InPackage("Night Sky.sc_")));
+    EXPECT_TRUE(Exists(InPackage(JoinPath("support", "index.htm"))));
+    const std::string sSettings = ReadTextFile(InPackage(JoinPath("support", "Night Sky.ini")));
+    EXPECT_NE(sSettings.find("AboutWidth=12,5\r\n"), std::string::npos) << sSettings;
+    const std::string sSetupList = ReadTextFile(InPackage("Setup.lst"));
+    EXPECT_NE(sSetupList.find("Control1=clock.ocx "), std::string::npos) << "the registration mark";
+}
+
+TEST_F(HeadlessBuildTest, TicksDependenciesInTheListsOrderAndSpelling) {
+    WriteTextFile(DependencyCataloguePath(appFolder.Path()),
+                  "Vector Graphics,2.1,Charts,Vector.txt\r\nSound Pack,1.0,Music,Sound.txt\r\n");
+    WriteTextFile(JoinPath(appFolder / "dependencies", "Vector.txt"), "vector");
+    WriteTextFile(JoinPath(appFolder / "dependencies", "Sound.txt"), "sound");
+    answers["dependencies"] = {"vector graphics", "Sound Pack"};
+
+    EXPECT_EQ(Run(), kExitBuilt) << err.str();
+    EXPECT_EQ(ReadTextFile(InPackage(JoinPath("dependencies", "dependencies.txt"))),
+              "\"Sound Pack\",\"1.0\",\"Music\",\"Sound.txt\"\r\n"
+              "\"Vector Graphics\",\"2.1\",\"Charts\",\"Vector.txt\"\r\n");
+}
+
+TEST_F(HeadlessBuildTest, AFailingStepIsToldInItsPlaceAndTheRunGoesOn) {
+    // A folder in the package directory leaves it empty, and fails the content copy.
+    fs::create_directories(ToNativePath(InPackage("support")));
+    std::ostringstream console;  // both streams, to see the order
+
+    WriteAnswers();
+    EXPECT_EQ(Build(console, console), kExitStepFailed);
+
+    const std::string sConsole = console.str();
+    const size_t iFailure = sConsole.find("Failed: A file or folder of that name already exists");
+    EXPECT_LT(sConsole.find("Step 4 of 6"), iFailure) << sConsole;
+    EXPECT_LT(iFailure, sConsole.find("Step 5 of 6")) << sConsole;
+    EXPECT_NE(sConsole.find("The package is incomplete: 1 of 6 steps failed."), std::string::npos);
+    EXPECT_TRUE(Exists(InPackage(JoinPath("support", "Night Sky.ini"))));
+}
+
+// Each refusal names what is wrong, builds nothing and writes nothing anywhere.
+struct RefusalCase {
+    const char* name;
+    std::function<void(HeadlessBuildTest&)> prepare;
+    std::string message;  // part of what is told
+};
+
+void PrintTo(const RefusalCase& refusal, std::ostream* out) {
+    *out << refusal.name;
+}
+
+class HeadlessRefusalTest : public HeadlessBuildTest,
+                            public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(HeadlessRefusalTest, RefusesAndWritesNothing) {
+    const RefusalCase& refusal = GetParam();
+    refusal.prepare(*this);
+    WriteAnswers();
+    const auto workBefore = Tree(work.Path());
+    const auto appFolderBefore = Tree(appFolder.Path());
+
+    EXPECT_EQ(Build(out, err), kExitRefused);
+
+    EXPECT_NE(err.str().find(refusal.message), std::string::npos) << err.str();
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(Tree(work.Path()), workBefore);
+    EXPECT_EQ(Tree(appFolder.Path()), appFolderBefore);
+}
+
+void SetField(HeadlessBuildTest& test, const char* sGroup, const char* sName, AnswersJson value) {
+    test.answers[sGroup][sName] = std::move(value);
+}
+
+const RefusalCase kRefusalCases[] = {
+    {"AnswersFileMissing",
+     [](HeadlessBuildTest& test) { test.arguments[1] = test.work / "no-such.json"; },
+     "no-such.json\" does not exist. Check its path."},
+    {"NotJson", [](HeadlessBuildTest& test) { test.answersText = "{ \"name\": Night Sky }"; },
+     "is not valid JSON (parse error at line 1, column 11"},
+    {"NotAnAnswersFile", [](HeadlessBuildTest& test) { test.answersText = "[1, 2]"; },
+     "is not a Glimforge answers file: it has no field \"formatVersion\""},
+    {"UnknownVersion", [](HeadlessBuildTest& test) { test.answers["formatVersion"] = 2; },
+     "has the format version 2, which this Glimforge does not read: it reads version 1."},
+    {"VersionAsText", [](HeadlessBuildTest& test) { test.answers["formatVersion"] = "1"; },
+     "gives \"formatVersion\" as text in double quotes, but it must be a whole number."},
+    {"MissingField", [](HeadlessBuildTest& test) { test.answers["screens"].erase("help"); },
+     "lacks the field \"screens.help\"."},
+    {"TruthAsText",
+     [](HeadlessBuildTest& test) { SetField(test, "closingOptions", "closeOnKeyPress", "yes"); },
+     "gives \"closingOptions.closeOnKeyPress\" as text in double quotes, but it must be true or "
+     "false."},
+    {"SizeAsNumber", [](HeadlessBuildTest& test) { SetField(test, "screens", "aboutWidth", 390); },
+     "gives \"screens.aboutWidth\" as a whole number, but it must be text in double quotes."},
+    {"ContentEntryNotAGroup",
+     [](HeadlessBuildTest& test) { test.answers["contentFiles"][1] = "clock.ocx"; },
+     "gives \"contentFiles[1]\" as text in double quotes, but it must be a group of fields"},
+    {"UnknownField", [](HeadlessBuildTest& test) { test.answers["destinaton"] = "x"; },
+     "has the field \"destinaton\", which answers files do not have."},
+    {"FieldGivenTwice",
+     [](HeadlessBuildTest& test) {
+         test.answersText = test.answers.dump();
+         test.answersText.insert(1, "\"name\": \"Other Sky\", ");
+     },
+     "gives the field \"name\" twice in one group."},
+    {"ContentFileGone",
+     [](HeadlessBuildTest& test) {
+         fs::remove(ToNativePath(JoinPath(test.work / "content", "clock.ocx")));
+     },
+     "in \"contentFiles[1].path\", which does not exist."},
+    {"TwoContentFilesOfOneName",
+     [](HeadlessBuildTest& test) {
+         const std::string sOther = test.work / "INDEX.HTM";
+         WriteTextFile(sOther, "another index");
+         test.answers["contentFiles"].push_back({{"path", sOther}, {"registerAsActiveX", false}});
+     },
+     "but \"contentFiles[0].path\" already names a file of the name \"INDEX.HTM\"."},
+    {"ContentNameWindowsCannotHold",
+     [](HeadlessBuildTest& test) {
+         test.answers["contentFiles"][0]["path"] = test.work / "what?.htm";
+     },
+     "in \"contentFiles[0].path\", whose name holds the character \"?\""},
+    {"DependencyNotOffered",
+     [](HeadlessBuildTest& test) { test.answers["dependencies"] = {"Sound Pack"}; },
+     "ticks the dependency \"Sound Pack\" in \"dependencies[0]\", but the dependency catalogue "
+     "offers no such dependency"},
+    {"NameLongerThanTheBoxTakes",
+     [](HeadlessBuildTest& test) { test.answers["name"] = std::string(251, 'N'); },
+     "gives a \"name\" of 251 characters, but a screen saver name holds at most 250."},
+    {"NameTooShort", [](HeadlessBuildTest& test) { test.answers["name"] = " Night "; },
+     "gives \"name\" an answer the wizard refuses:\nYou must supply a screen saver name of at "
+     "least 6 characters in length."},
+    {"StartupEntryNotListed",
+     [](HeadlessBuildTest& test) { SetField(test, "screens", "startup", "missing.htm"); },
+     "gives \"screens.startup\" an answer the wizard refuses:\nThe startup file/url field must"},
+    {"DestinationHoldsFiles",
+     [](HeadlessBuildTest& test) { test.answers["destination"] = test.work / "content"; },
+     "which the wizard refuses:\nThe destination directory already contains files."},
+    {"DestinationParentMissing",
+     [](HeadlessBuildTest& test) {
+         test.answers["destination"] = JoinPath(test.work / "missing", "package");
+     },
+     "\n\nThe destination directory could not be created.\n"},
+    {"NoDestination", [](HeadlessBuildTest& test) { test.answers["destination"] = "  "; },
+     "gives no destination. Name the package folder with --dest DIR"},
+    {"DestOptionHoldsFiles",
+     [](HeadlessBuildTest& test) {
+         test.arguments.insert(test.arguments.end(), {"--dest", test.work / "content"});
+     },
+     "--dest gives the destination \""},
+    {"DestWithoutBuild",
+     [](HeadlessBuildTest& test) {
+         test.arguments = {"--dest", test.work / "package"};
+     },
+     "--dest goes with --build"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Answers, HeadlessRefusalTest, ::testing::ValuesIn(kRefusalCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace glimforge::test

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "core/headless/ProgramRequest.h"
+#include "core/platform/ExecutableFolder.h"
+#include "core/platform/FileSystem.h"
+#include "core/platform/NativePath.h"
+
+namespace glimforge {
+namespace {
+
+struct RequestCase {
+    std::vector<std::string> arguments;
+    ProgramMode mode;
+    std::string answersFile;
+    std::optional<std::string> destination;
+    std::string mistake;  // the start of it
+};
+
+TEST(ProgramRequestTest, ReadsEveryWayToStartTheProgram) {
+    const RequestCase cases[] = {
+        {{}, ProgramMode::Wizard, "", std::nullopt, ""},
+        {{"night.json"}, ProgramMode::Wizard, "night.json", std::nullopt, ""},
+        {{"--build", "night.json"}, ProgramMode::Build, "night.json", std::nullopt, ""},
+        {{"--build", "night.json", "--dest", "out"}, ProgramMode::Build, "night.json", "out", ""},
+        {{"--dest", "out", "--build", "night.json"}, ProgramMode::Build, "night.json", "out", ""},
+        {{"--help"}, ProgramMode::Help, "", std::nullopt, ""},
+        {{"--build", "night.json", "-h"}, ProgramMode::Help, "night.json", std::nullopt, ""},
+        {{"--build"}, ProgramMode::Mistake, "", std::nullopt, "--build needs the answers file"},
+        {{"--build", "a.json", "--dest"},
+         ProgramMode::Mistake,
+         "",
+         std::nullopt,
+         "--dest needs a folder"},
+        {{"--dest", "out", "a.json"},
+         ProgramMode::Mistake,
+         "",
+         std::nullopt,
+         "--dest goes with --build"},
+        {{"a.json", "b.json"}, ProgramMode::Mistake, "", std::nullopt, "Only one answers file"},
+        {{"a.json", "--build", "b.json"},
+         ProgramMode::Mistake,
+         "",
+         std::nullopt,
+         "Only one answers file"},
+        {{"--build", "a.json", "--dest", "x", "--dest", "y"},
+         ProgramMode::Mistake,
+         "",
+         std::nullopt,
+         "--dest is given twice"},
+        {{"--bulid", "a.json"},
+         ProgramMode::Mistake,
+         "",
+         std::nullopt,
+         "\"--bulid\" is not an option"},
+    };
+    for (const RequestCase& row : cases) {
+        const std::string sCase = ::testing::PrintToString(row.arguments);
+        const ProgramRequest request = ReadProgramArguments(row.arguments);
+        EXPECT_EQ(request.mode, row.mode) << sCase;
+        EXPECT_EQ(request.mistake.rfind(row.mistake, 0), 0u) << sCase << ": " << request.mistake;
+        if (row.mode == ProgramMode::Wizard || row.mode == ProgramMode::Build) {
+            EXPECT_EQ(request.answersFile, row.answersFile) << sCase;
+            EXPECT_EQ(request.destination, row.destination) << sCase;
+        }
+    }
+}
+
+TEST(ExecutableFolderTest, IsTheFolderOfTheRunningProgram) {
+    const std::string sFolder = ExecutableFolder();
+#ifdef _WIN32
+    EXPECT_TRUE(IsExistingFile(JoinPath(sFolder, "core_tests.exe"))) << sFolder;
+#else
+    EXPECT_TRUE(IsExistingFile(JoinPath(sFolder, "core_tests"))) << sFolder;
+#endif
+}
+
+}  // namespace
+}  // namespace glimforge

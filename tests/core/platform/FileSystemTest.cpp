@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/platform/Failure.h"
+#include "core/platform/FileSystem.h"
+#include "core/platform/NativePath.h"
+#include "support/TempFolder.h"
+
+namespace glimforge::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(FileSystemTest, PlainFilesLeaveOutFoldersAndHiddenFiles) {
+    TempFolder folder;
+    WriteTextFile(folder / "page.htm", "x");
+    WriteTextFile(folder / ".hidden", "x");
+    fs::create_directory(ToNativePath(folder / "sub"));
+    EXPECT_EQ(ListPlainFiles(folder.Path()), std::vector<std::string>{"page.htm"});
+}
+
+TEST(FileSystemTest, ListingAMissingFolderFailsNamingIt) {
+    TempFolder folder;
+    try {
+        ListPlainFiles(folder / "missing");
+        FAIL() << "no failure";
+    } catch (const Failure& failure) {
+        EXPECT_NE(failure.Description().find("missing"), std::string::npos) << failure.Description();
+        EXPECT_NE(failure.Number(), 0);
+    }
+}
+
+TEST(FileSystemTest, MakeDirectoryMakesOneLevelOnly) {
+    TempFolder folder;
+    MakeDirectory(folder / "one");
+    EXPECT_TRUE(IsExistingDirectory(folder / "one"));
+    EXPECT_THROW(MakeDirectory(folder / "one"), Failure);                      // exists
+    EXPECT_THROW(MakeDirectory(JoinPath(folder / "two", "three")), Failure);  // parent missing
+}
+
+TEST(FileSystemTest, CopyReplacesTheTargetAndKeepsTheSource) {
+    TempFolder folder;
+    WriteTextFile(folder / "source", "new");
+    WriteTextFile(folder / "target", "old and longer");
+    CopyFileReplacing(folder / "source", folder / "target");
+    EXPECT_EQ(ReadTextFile(folder / "target"), "new");
+    EXPECT_EQ(ReadTextFile(folder / "source"), "new");
+    EXPECT_THROW(CopyFileReplacing(folder / "absent", folder / "target"), Failure);
+    EXPECT_THROW(CopyFileReplacing(folder / "source", JoinPath(folder / "no folder", "target")), Failure);
+}
+
+TEST(FileSystemTest, ReplacingAWholeFileLeavesOnlyTheFileOrNothingChanged) {
+    TempFolder folder;
+    WriteTextFile(folder / "answers.json", "old");
+    EXPECT_EQ(ReplaceWholeFile(folder / "answers.json", "new"), "");
+    EXPECT_EQ(ReadTextFile(folder / "answers.json"), "new");
+    EXPECT_EQ(ListPlainFiles(folder.Path()), std::vector<std::string>{"answers.json"});
+
+    fs::create_directory(ToNativePath(folder / "a folder"));
+    EXPECT_NE(ReplaceWholeFile(folder / "a folder", "new"), "");  // cannot take the folder's place
+    EXPECT_TRUE(IsExistingDirectory(folder / "a folder"));
+    EXPECT_EQ(ListPlainFiles(folder.Path()), std::vector<std::string>{"answers.json"});
+}
+
+}  // namespace
+}  // namespace glimforge::test

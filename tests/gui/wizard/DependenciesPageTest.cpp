@@ -1,0 +1,122 @@
+#include <QListWidget>
+
+#include <filesystem>
+#include <optional>
+
+#include "core/content/DependencyCatalogue.h"
+#include "core/platform/NativePath.h"
+#include "support/WizardFixture.h"
+
+namespace glimforge::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DependenciesPageTest : public WizardFixture {
+protected:
+    std::string CataloguePath() const { return DependencyCataloguePath(appFolder.Path()); }
+    void WriteCatalogue(const std::string& sText) { WriteTextFile(CataloguePath(), sText); }
+
+    QListWidget* List() const { return Find<QListWidget>("lstDependencies"); }
+
+    QStringList ListedNames() const {
+        QStringList names;
+        for (int i = 0; i < List()->count(); ++i) {
+            names << List()->item(i)->text();
+        }
+        return names;
+    }
+};
+
+struct LoadCase {
+    const char* name;
+    std::optional<std::string> catalogue;  // none: no catalogue at all
+    QStringList listed;
+    const char* message;  // part of the one message box; "" for none
+};
+
+void PrintTo(const LoadCase& load, std::ostream* out) {
+    *out << load.name;
+}
+
+class DependenciesLoadTest : public DependenciesPageTest, public ::testing::WithParamInterface<LoadCase> {};
+
+const LoadCase kLoadCases[] = {
+    {"SortedWithoutRegardToCase", "gamma,1,x,g.exe\r\nBeta,1,x,b.exe\r\nalpha,1,x,a.exe\r\nAlpha,2,y,a2.exe\r\n",
+     {"alpha", "Alpha", "Beta", "gamma"}, ""},
+    {"EmptyCatalogue", "", {}, ""},
+    {"RecordCutShortKeepsTheEntriesBefore", "beta,1,x,b.exe\r\nalpha,1,x,a.exe\r\ncharts,1", {"alpha", "beta"},
+     "Line 3 of the dependency catalogue"},
+    {"MissingCatalogue", std::nullopt, {}, "was not found"},
+};
+
+TEST_P(DependenciesLoadTest, FillsTheListWithCheckBoxes) {
+    const LoadCase& load = GetParam();
+    if (load.catalogue) {
+        WriteCatalogue(*load.catalogue);
+    } else {
+        fs::remove(ToNativePath(CataloguePath()));
+    }
+    if (*load.message) {
+        seams.messageBoxes.ExpectContaining({load.message});  // OK, no icon, the application title
+    }
+    OpenWizard();
+
+    EXPECT_EQ(wizard->Page(), 1);
+    EXPECT_EQ(ListedNames(), load.listed);
+    for (int i = 0; i < List()->count(); ++i) {
+        EXPECT_TRUE(List()->item(i)->flags() & Qt::ItemIsUserCheckable);
+        EXPECT_EQ(List()->item(i)->checkState(), Qt::Unchecked);
+    }
+    if (*load.message) {
+        ASSERT_EQ(seams.messageBoxes.Shown().size(), 1u);
+        EXPECT_TRUE(seams.messageBoxes.Shown()[0].message.text.contains(QString::fromStdString(CataloguePath())));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, DependenciesLoadTest, ::testing::ValuesIn(kLoadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class DependenciesFinishTest : public DependenciesPageTest {
+protected:
+    void SetUp() override {
+        DependenciesPageTest::SetUp();
+        WriteCatalogue("\"Video\",\"1\",\"x\",\"video.exe\"\r\n\"charts\",\"2\",\"y\",\"charts.exe\"\r\n");
+        WriteTextFile(JoinPath(appFolder / "dependencies", "video.exe"), "video");
+        WriteTextFile(JoinPath(appFolder / "dependencies", "charts.exe"), "charts");
+        OpenWizard();
+    }
+
+    void TickAllAndFinish() {
+        GoToPage(3);
+        for (int i = 0; i < List()->count(); ++i) {
+            List()->item(i)->setCheckState(Qt::Checked);
+        }
+        GoToPage(7);
+        seams.modalWindows.Expect([](QDialog& complete) { complete.close(); });
+        Click("cmdGenSetup");
+    }
+
+    std::string InPackageDependencies(const std::string& sName) const {
+        return JoinPath(packageDirectory + "dependencies", sName);
+    }
+};
+
+TEST_F(DependenciesFinishTest, TickedEntriesReachThePackageInListOrder) {
+    TickAllAndFinish();
+    EXPECT_EQ(ReadTextFile(InPackageDependencies("charts.exe")), "charts");
+    EXPECT_EQ(ReadTextFile(InPackageDependencies("video.exe")), "video");
+    EXPECT_EQ(ReadTextFile(InPackageDependencies("dependencies.txt")),
+              "\"charts\",\"2\",\"y\",\"charts.exe\"\r\n\"Video\",\"1\",\"x\",\"video.exe\"\r\n");
+}
+
+TEST_F(DependenciesFinishTest, ExistingDependenciesFolderIsReportedAndNothingCopied) {
+    fs::create_directory(ToNativePath(packageDirectory + "dependencies"));
+    seams.messageBoxes.ExpectContaining({"A file or folder of that name already exists"});
+    TickAllAndFinish();
+    EXPECT_TRUE(fs::is_empty(ToNativePath(packageDirectory + "dependencies")));
+    EXPECT_EQ(seams.modalWindows.Shown(), QStringList{"frmSetupComplete"});
+}
+
+}  // namespace
+}  // namespace glimforge::test

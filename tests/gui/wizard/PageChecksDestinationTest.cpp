@@ -1,0 +1,180 @@
+#include <QDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "gui/widgets/DirectoryList.h"
+#include "gui/widgets/DriveList.h"
+#include "core/platform/Failure.h"
+#include "core/platform/NativePath.h"
+#include "gui/seams/WaitPointer.h"
+#include "support/WizardFixture.h"
+
+namespace glimforge::test {
+namespace {
+
+const QString kHoldsFiles =
+    "The destination directory already contains files.  Setup wizard requires an empty directory to create the "
+    "distribution program.  Please remove all files from this directory or select a new directory.";
+
+class PageChecksDestinationTest : public WizardFixture {
+protected:
+    void SetUp() override {
+        WizardFixture::SetUp();
+        OpenWizard();
+        GoToPage(2);
+    }
+
+    // A folder of the work folder, without a trailing separator, as the directory list reports it.
+    QString Folder(const std::string& sName) const {
+        return QDir::toNativeSeparators(QString::fromStdString(workFolder / sName));
+    }
+
+    void NextWithDestination(const QString& sTyped) {
+        SetText("txtSetupDest", sTyped);
+        Click("cmdNext");
+    }
+
+    void ExpectCreateQuestion(const QString& sDestination, MessageAnswer answer) {
+        seams.messageBoxes.Expect({sDestination + "\r\n\r\nThis directory doesn't exist.  Do you want to create it?",
+                                   MessageIcon::Question, MessageButtons::YesNo},
+                                  answer);
+    }
+
+    DirectoryList* List() const { return Find<DirectoryList>("dirSetup"); }
+
+    QTreeWidgetItem* ListItem(const QString& sCaption) const {
+        return List()->findItems(sCaption, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    }
+};
+
+TEST_F(PageChecksDestinationTest, AcceptedDestinationLosesItsBlanksAndEndsInOneSeparator) {
+    NextWithDestination("  " + Folder("package") + "  ");
+    EXPECT_EQ(wizard->Page(), 3);
+    EXPECT_EQ(Text("txtSetupDest").toStdString(), packageDirectory);
+    EXPECT_EQ(List()->Path(), Folder("package"));
+
+    Click("cmdBack");  // checked again, still one separator
+    Click("cmdNext");
+    EXPECT_EQ(wizard->Page(), 3);
+    EXPECT_EQ(Text("txtSetupDest").toStdString(), packageDirectory);
+}
+
+TEST_F(PageChecksDestinationTest, FolderWithoutPlainFilesIsEmpty) {
+    const std::pair<std::string, std::string> rows[] = {
+        {"only a subfolder", "sub/.keep"},
+        {"only a hidden file", ".hidden"},
+    };
+    for (const auto& [folder, inside] : rows) {
+        SCOPED_TRACE(folder);
+        WriteTextFile(JoinPath(workFolder / folder, inside), "x");
+        NextWithDestination(Folder(folder));
+        EXPECT_EQ(wizard->Page(), 3);
+        Click("cmdBack");
+    }
+}
+
+TEST_F(PageChecksDestinationTest, FolderWithAPlainFileIsRefused) {
+    WriteTextFile(workFolder / "full/index.htm", "<html></html>");
+    seams.messageBoxes.Expect({kHoldsFiles, MessageIcon::Warning});
+    NextWithDestination(Folder("full"));
+    EXPECT_EQ(wizard->Page(), 2);
+    EXPECT_EQ(Text("txtSetupDest"), Folder("full"));  // the directory list moved there
+    EXPECT_TRUE(Exists(workFolder / "full/index.htm"));
+}
+
+TEST_F(PageChecksDestinationTest, MissingFolderAnsweredNoCreatesNothing) {
+    ExpectCreateQuestion(Folder("new"), MessageAnswer::No);
+    NextWithDestination(Folder("new") + " ");
+    EXPECT_EQ(wizard->Page(), 2);
+    EXPECT_FALSE(Exists(workFolder / "new"));
+}
+
+TEST_F(PageChecksDestinationTest, MissingFolderWhoseParentIsMissingCannotBeCreated) {
+    const QString sDestination = Folder("missing/new");
+    ExpectCreateQuestion(sDestination, MessageAnswer::Yes);
+    seams.messageBoxes.Expect(
+        {sDestination + "\r\n\r\nThe destination directory could not be created.", MessageIcon::Error});
+    NextWithDestination(sDestination);
+    EXPECT_EQ(wizard->Page(), 2);
+    EXPECT_FALSE(Exists(workFolder / "missing"));
+}
+
+TEST_F(PageChecksDestinationTest, MissingFolderAnsweredYesIsCreatedAndShown) {
+    ExpectCreateQuestion(Folder("new"), MessageAnswer::Yes);
+    NextWithDestination(Folder("new"));
+    EXPECT_EQ(wizard->Page(), 3);
+    EXPECT_TRUE(std::filesystem::is_directory(ToNativePath(workFolder / "new")));
+    EXPECT_EQ(List()->Path(), Folder("new"));
+    EXPECT_EQ(Text("txtSetupDest").toStdString(), WithTrailingSeparator(workFolder / "new"));
+}
+
+TEST_F(PageChecksDestinationTest, FailedListingIsShownThenPassedOn) {
+    const QString sGone = Folder("gone");
+    seams.messageBoxes.ExpectContaining({"\r\n" + sGone, MessageIcon::Warning, MessageButtons::Ok, "Error"});
+    try {
+        wizard->DirectoryIsEmpty(sGone);
+        ADD_FAILURE() << "the listing of a missing folder did not fail";
+    } catch (const Failure& failure) {
+        ASSERT_EQ(seams.messageBoxes.Shown().size(), 1u);
+        EXPECT_EQ(seams.messageBoxes.Shown()[0].message.text.toStdString(),
+                  failure.Description() + " " + std::to_string(failure.Number()) + "\r\n" + sGone.toStdString());
+        EXPECT_NE(failure.Number(), 0);
+    }
+}
+
+TEST_F(PageChecksDestinationTest, OpeningAFolderOverwritesTheDestinationAndTypingMovesNothing) {
+    WriteTextFile(workFolder / "package/inner/.keep", "");
+    List()->MoveTo(QString::fromStdString(workFolder.Path()));
+    EXPECT_EQ(Text("txtSetupDest"), QString::fromStdString(workFolder.Path()));
+
+    QTreeWidgetItem* package = ListItem("package");
+    ASSERT_NE(package, nullptr);
+    List()->scrollToItem(package);
+    const QPoint place = List()->visualItemRect(package).center();
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, place);  // the first click of a double click
+    QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, place);
+    EXPECT_EQ(Text("txtSetupDest"), Folder("package"));
+
+    List()->setCurrentItem(ListItem("inner"));
+    QTest::keyClick(List(), Qt::Key_Return);  // opens the folder; Next stays unpressed
+    EXPECT_EQ(Text("txtSetupDest"), Folder("package/inner"));
+    EXPECT_EQ(wizard->Page(), 2);
+
+    Type("txtSetupDest", Folder("package"));
+    EXPECT_EQ(List()->Path(), Folder("package/inner"));
+}
+
+TEST_F(PageChecksDestinationTest, EnterOnTheOpenFolderPressesNext) {
+    List()->MoveTo(Folder("package"));
+    QTest::keyClick(List(), Qt::Key_Return);
+    EXPECT_EQ(wizard->Page(), 3);
+}
+
+TEST_F(PageChecksDestinationTest, PickedDriveMovesTheListAndTheDestination) {
+    auto* drives = Find<DriveList>("drvDrive");
+    drives->AddDrive(QString::fromStdString(workFolder.Path()));
+    drives->setCurrentIndex(drives->count() - 1);
+    EXPECT_EQ(List()->Path(), QString::fromStdString(workFolder.Path()));
+    EXPECT_EQ(Text("txtSetupDest"), QString::fromStdString(workFolder.Path()));
+    EXPECT_FALSE(IsWaitPointerShown());
+}
+
+TEST_F(PageChecksDestinationTest, UnreadableDriveIsReportedAndNothingMoves) {
+    SetText("txtSetupDest", "typed");
+    const QString sListBefore = List()->Path();
+    auto* drives = Find<DriveList>("drvDrive");
+    drives->AddDrive(Folder("unplugged"));
+    seams.messageBoxes.ExpectContaining({"\"" + Folder("unplugged") + "\" cannot be read", MessageIcon::Information,
+                                         MessageButtons::Ok, "Glimforge - Setup Wizard"});
+    drives->setCurrentIndex(drives->count() - 1);
+
+    ASSERT_EQ(seams.messageBoxes.Shown().size(), 1u);
+    EXPECT_TRUE(seams.messageBoxes.Shown()[0].bWaitPointer);
+    EXPECT_FALSE(IsWaitPointerShown());
+    EXPECT_EQ(List()->Path(), sListBefore);
+    EXPECT_EQ(Text("txtSetupDest"), "typed");
+    EXPECT_EQ(drives->Drive(), Folder("unplugged"));
+}
+
+}  // namespace
+}  // namespace glimforge::test

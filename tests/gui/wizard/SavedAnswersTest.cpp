@@ -1,0 +1,161 @@
+#include <QCheckBox>
+#include <QListWidget>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include "core/answers/AnswersFields.h"
+#include "core/content/DependencyCatalogue.h"
+#include "core/headless/HeadlessBuild.h"
+#include "gui/seams/DecimalSeparator.h"
+#include "core/platform/NativePath.h"
+#include "support/LocaleScope.h"
+#include "support/WizardFixture.h"
+
+namespace glimforge::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The files below the folder by their paths inside it, with their bytes.
+std::map<std::string, std::string> FilesBelow(const std::string& sFolder) {
+    std::map<std::string, std::string> files;
+    const fs::path folder = ToNativePath(sFolder);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        files[FromNativePath(fs::relative(entry.path(), folder))] =
+            entry.is_regular_file() ? ReadTextFile(FromNativePath(entry.path())) : "(folder)";
+    }
+    return files;
+}
+
+class SavedAnswersTest : public WizardFixture {
+protected:
+    void SetUp() override {
+        WizardFixture::SetUp();
+        WriteTextFile(
+            DependencyCataloguePath(appFolder.Path()),
+            "\"Video\",\"1\",\"x\",\"video.exe\"\r\n\"charts\",\"2\",\"y\",\"charts.exe\"\r\n");
+        WriteTextFile(JoinPath(appFolder / "dependencies", "video.exe"), "video");
+        WriteTextFile(JoinPath(appFolder / "dependencies", "charts.exe"), "charts");
+        OpenWizard();
+    }
+
+    // Answers every page, marks the control for registration, and stops on page 7.
+    void FillEveryPage() {
+        SetText("txtName", " Night Sky ");
+        GoToPage(3);
+        Find<QListWidget>("lstDependencies")->item(0)->setCheckState(Qt::Checked);  // charts
+        GoToPage(4);
+        QStringList contentFiles;
+        for (const char* sName : {"index.htm", "clock.ocx", "moon.png"}) {
+            const std::string sPath = JoinPath(workFolder / "content", sName);
+            WriteTextFile(sPath, std::string("content of ") + sName);
+            contentFiles << QString::fromStdString(sPath);
+        }
+        seams.fileDialogs.Choose(contentFiles);
+        Click("cmdAddFile");
+        Find<QListWidget>("lstFiles")->setCurrentRow(1);
+        seams.modalWindows.Expect([](QDialog& details) {
+            details.findChild<QCheckBox*>("chkActiveX")->click();
+            details.close();
+        });
+        Click("cmdFileDetails");
+        GoToPage(5);
+        SetText("cboStartup", "index.htm");
+        SetText("cboAbout", " about page ");
+        SetText("txtAboutWidth", "400 px");
+        SetText("txtAboutHeight", "12.5");
+        SetText("cboHelp", "http://example.com/help");
+        GoToPage(6);
+        Find<QCheckBox>("chkCloseOnKeyPress")->click();
+        GoToPage(7);
+    }
+
+    void SaveAnswers(const std::string& sPath) {
+        seams.fileDialogs.ChooseSaveFile(QString::fromStdString(sPath));
+        Click("cmdSaveAnswers");
+    }
+
+    const std::string answersFile = workFolder / "Night Sky.json";
+};
+
+TEST_F(SavedAnswersTest, SavedAnswersReopenIntoTheSameControls) {
+    FillEveryPage();
+    SaveAnswers(answersFile);
+    ASSERT_EQ(seams.fileDialogs.SaveRequests().size(), 1u);
+    EXPECT_EQ(seams.fileDialogs.SaveRequests()[0][1], "Night Sky.json");  // the suggested name
+    const AnswersJson saved = AnswersJson::parse(ReadTextFile(answersFile));
+    EXPECT_EQ(saved["contentFiles"][1]["registerAsActiveX"], true);
+
+    OpenWizard();
+    wizard->OpenAnswers(QString::fromStdString(answersFile));
+
+    EXPECT_EQ(wizard->Page(), 1);
+    EXPECT_EQ(Text("txtName"), " Night Sky ");
+    EXPECT_EQ(Text("txtSetupDest"), QString::fromStdString(packageDirectory));
+    EXPECT_EQ(Find<QListWidget>("lstDependencies")->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(Find<QListWidget>("lstFiles")->count(), 3);
+    EXPECT_EQ(Text("cboAbout"), " about page ");
+    EXPECT_EQ(Text("txtAboutHeight"), "12.5");
+    EXPECT_FALSE(Find<QCheckBox>("chkCloseOnKeyPress")->isChecked());
+    // Saved again, every answer and mark is as it was.
+    const std::string sSavedAgain = workFolder / "again.json";
+    seams.fileDialogs.ChooseSaveFile(QString::fromStdString(sSavedAgain));
+    wizard->cmdSaveAnswers_Click();
+    EXPECT_EQ(ReadTextFile(sSavedAgain), ReadTextFile(answersFile));
+}
+
+TEST_F(SavedAnswersTest, CancelledSaveWritesNothingAndSaysNothing) {
+    GoToPage(7);
+    Click("cmdSaveAnswers");  // no file chosen: the dialog was cancelled
+    EXPECT_EQ(seams.fileDialogs.SaveRequests().size(), 1u);
+    EXPECT_FALSE(Exists(answersFile));
+}
+
+TEST_F(SavedAnswersTest, AnswersThatCannotBeWrittenAreToldInAMessageBox) {
+    GoToPage(7);
+    const std::string sPath = JoinPath(workFolder / "missing", "answers.json");
+    seams.messageBoxes.ExpectContaining(
+        {QString::fromStdString("The answers could not be saved to \"" + sPath + "\""),
+         MessageIcon::Error});
+    SaveAnswers(sPath);
+}
+
+TEST_F(SavedAnswersTest, RefusedAnswersFileIsToldAndFillsNothing) {
+    WriteTextFile(answersFile, "{\"formatVersion\": 1, \"name\": \"Night Sky\"}");
+    seams.messageBoxes.ExpectContaining({"lacks the field \"destination\"", MessageIcon::Warning});
+
+    wizard->OpenAnswers(QString::fromStdString(answersFile));
+
+    EXPECT_EQ(wizard->Page(), 1);
+    EXPECT_EQ(Text("txtName"), "");
+}
+
+// The decimal separator matters here: both ways take it from the user's locale.
+TEST_F(SavedAnswersTest, HeadlessBuildWritesThePackageFinishWrites) {
+    const LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+    FillEveryPage();
+    SaveAnswers(answersFile);
+    seams.modalWindows.Expect([](QDialog& complete) { complete.close(); });
+    Click("cmdGenSetup");
+
+    const std::string sHeadlessPackage = workFolder / "headless";
+    std::ostringstream out;
+    std::ostringstream err;
+    const ProgramRequest request =
+        ReadProgramArguments({"--build", answersFile, "--dest", sHeadlessPackage});
+    EXPECT_EQ(RunWithoutWindow(request, {appFolder.Path(), DecimalSeparator()}, out, err),
+              kExitBuilt)
+        << err.str();
+
+    const std::map<std::string, std::string> windowed = FilesBelow(packageDirectory);
+    EXPECT_EQ(FilesBelow(sHeadlessPackage), windowed);
+    EXPECT_EQ(windowed.size(),
+              1u + 9u + 1u + 4u + 1u + 2u);  // host, kit, support/, its 4, dependencies/, its 2
+    EXPECT_NE(windowed.at(JoinPath("support", "Night Sky.ini")).find("AboutHeight=12,5\r\n"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace glimforge::test
