@@ -54,7 +54,12 @@ double Seconds(Clock::duration duration) {
 double TimeContentCopy(const std::vector<std::string>& paths, const fs::path& package) {
     fs::create_directories(package);
     const auto start = Clock::now();
-    glimforge::CopyContentFiles(paths, glimforge::WithTrailingSeparator(package.string()));
+    std::vector<glimforge::ContentFile> contentFiles;
+    for (const std::string& path : paths) {
+        contentFiles.push_back({path, false});
+    }
+    glimforge::CopyContentFiles(contentFiles,
+                                glimforge::PackageLayout("", glimforge::WithTrailingSeparator(package.string()), "Bench"));
     return Seconds(Clock::now() - start);
 }
 

@@ -18,6 +18,8 @@
 #include "core/platform/Text.h"
 #include "support/AppFolderFixture.h"
 #include "gui/wizard/frmSetup.h"
+#include "gui/wizard/pages/ContentPage.h"
+#include "gui/wizard/pages/ScreensPage.h"
 
 namespace {
 
@@ -36,6 +38,8 @@ class Wizard {
 public:
     Wizard() : m_window(m_seams.Get(), m_appFolder.Path()) { m_window.show(); }
     frmSetup& Window() { return m_window; }
+    glimforge::ContentPage& Content() { return *m_window.findChild<glimforge::ContentPage*>(QStringLiteral("picInputs4")); }
+    glimforge::ScreensPage& Screens() { return *m_window.findChild<glimforge::ScreensPage*>(QStringLiteral("picInputs5")); }
     QListWidget& ContentList() { return *m_window.findChild<QListWidget*>(QStringLiteral("lstFiles")); }
 
 private:
@@ -78,7 +82,7 @@ void TimeBatchIntoFreshWizards(benchmark::State& state, AddBatch addBatch) {
 
 void BM_AddBatch(benchmark::State& state) {
     TimeBatchIntoFreshWizards(state, [](Wizard& wizard, const QStringList& paths) {
-        wizard.Window().AddFilesToList(paths);
+        wizard.Content().AddFilesToList(paths);
     });
 }
 BENCHMARK(BM_AddBatch)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -92,12 +96,10 @@ BENCHMARK(BM_AddBatchWalkingTheList)->Unit(benchmark::kMillisecond)->Iterations(
 
 void BM_EnterPageFive(benchmark::State& state) {
     Wizard wizard;
-    wizard.Window().AddFilesToList(DistinctHtmlPaths());
+    wizard.Content().AddFilesToList(DistinctHtmlPaths());
     for (auto _ : state) {
-        state.PauseTiming();
-        wizard.Window().ShowPage(4);
-        state.ResumeTiming();
-        wizard.Window().ShowPage(5);
+        // What showing page 5 does: every answer collected, the screen lists refilled.
+        wizard.Screens().Entering(wizard.Window().CollectAnswers());
     }
 }
 BENCHMARK(BM_EnterPageFive)->Unit(benchmark::kMillisecond)->Iterations(5);

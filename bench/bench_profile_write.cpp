@@ -55,8 +55,7 @@ public:
     explicit Workload(int iFiles)
         : m_sPackageDirectory(glimforge::WithTrailingSeparator(m_folder.Path())) {
         for (int i = 1; i <= iFiles; ++i) {
-            contentFiles.push_back("C:\\Art\\control" + std::to_string(i) + ".ocx");
-            details.GetFileDetails(contentFiles.back())->bIsActiveX = true;
+            contentFiles.push_back({"C:\\Art\\control" + std::to_string(i) + ".ocx", true});
         }
     }
 
@@ -64,8 +63,7 @@ public:
     std::string SetupList() const { return m_sPackageDirectory + "Setup.lst"; }
     const std::string& PackageDirectory() const { return m_sPackageDirectory; }
 
-    std::vector<std::string> contentFiles;
-    glimforge::FileDetails details;
+    std::vector<glimforge::ContentFile> contentFiles;
 
 private:
     glimforge::test::TempFolder m_folder;
@@ -133,10 +131,9 @@ void WriteEntryRereadingTheFile(const std::string& sPath, const std::string& sSe
 
 void ActiveXEntriesRereadingTheFile(Workload& workload) {
     int iNumber = 0;
-    for (const std::string& sPath : workload.contentFiles) {
-        const auto record = workload.details.GetFileDetails(glimforge::FileNameOnly(sPath));
-        if (record->bIsActiveX) {
-            const std::string sName = record->FileNameOnly();
+    for (const glimforge::ContentFile& file : workload.contentFiles) {
+        if (file.registerAsActiveX) {
+            const std::string sName = glimforge::FileNameOnly(file.path);
             WriteEntryRereadingTheFile(
                 workload.SetupList(), glimforge::SharedNames::ActiveXSection(),
                 glimforge::SharedNames::ActiveXKeyPrefix() + std::to_string(++iNumber),
@@ -147,7 +144,7 @@ void ActiveXEntriesRereadingTheFile(Workload& workload) {
 
 void ActiveXEntriesInOneCopy(Workload& workload) {
     glimforge::WriteProfileEntries(workload.SetupList(), [&](glimforge::ProfileFile& setupList) {
-        glimforge::WriteActiveXEntries(setupList, workload.contentFiles, workload.details);
+        glimforge::WriteActiveXEntries(setupList, workload.contentFiles);
     });
 }
 
@@ -171,8 +168,8 @@ void RunOnFreshTemplates(benchmark::State& state, const Workload& workload,
 void BM_WriteSetupList(benchmark::State& state) {
     Workload workload(static_cast<int>(state.range(0)));
     RunOnFreshTemplates(state, workload, [&] {
-        glimforge::WriteSetupList("Night Sky", workload.PackageDirectory(), workload.contentFiles,
-                                  workload.details);
+        glimforge::WriteSetupList(workload.contentFiles,
+                                  glimforge::PackageLayout("", workload.PackageDirectory(), "Night Sky"));
     });
 }
 

@@ -1,13 +1,19 @@
 // Saves a picture of each wizard page and of the completion, About and File Details
 // windows, to look at the windows as an author sees them.
 // Usage: glimforge_screenshots OUTPUT_FOLDER (run under a display, e.g. xvfb-run).
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
 
-#include "gui/windows/frmFileDetails.h"
 #include "gui/seams/QtSeams.h"
 #include "core/content/HelpDocuments.h"
 #include "gui/wizard/frmSetup.h"
+#include "gui/wizard/pages/ContentPage.h"
 #include "gui/windows/frmSetupComplete.h"
 
 namespace {
@@ -47,27 +53,35 @@ int main(int argc, char* argv[]) {
     const glimforge::Seams seams{real.messageBoxes, real.fileDialogs, grabber, real.sharedUtilities,
                                  real.processStarter};
     const std::string sAppFolder = QApplication::applicationDirPath().toStdString();
+    QTemporaryDir packageFolder;
     glimforge::frmSetup wizard(seams, sAppFolder);
     wizard.show();
-    // Content for pages 4 and 5 as the Windows dialog hands it over, and one file that
-    // exists here, for its details.
-    wizard.AddFilesFromDialog(QStringLiteral("C:\\My Content\\Night Sky|index.htm|preview.htm|about.htm|moon.png")
-                                  .replace(QLatin1Char('|'), QChar(0)));
+    // The pages filled as an author would: content as the Windows dialog hands it over,
+    // and one file that exists here, for its details.
+    wizard.findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("Night Sky"));
+    wizard.findChild<QLineEdit*>(QStringLiteral("txtSetupDest"))->setText(packageFolder.path());
     const std::string sHelpPage = glimforge::HelpPagePath(sAppFolder);
-    wizard.AddFilesToList({QString::fromStdString(sHelpPage)});
-    for (glimforge::PageNumber iPage = glimforge::kFirstPage; iPage <= glimforge::kLastPage; ++iPage) {
-        wizard.ShowPage(iPage);
+    auto* content = wizard.findChild<glimforge::ContentPage*>(QStringLiteral("picInputs4"));
+    content->AddFilesToList({QStringLiteral("C:\\My Content\\Night Sky\\index.htm"),
+                             QStringLiteral("C:\\My Content\\Night Sky\\preview.htm"),
+                             QStringLiteral("C:\\My Content\\Night Sky\\about.htm"),
+                             QStringLiteral("C:\\My Content\\Night Sky\\moon.png"), QString::fromStdString(sHelpPage)});
+    wizard.findChild<QComboBox*>(QStringLiteral("cboStartup"))->setCurrentText(QStringLiteral("index.htm"));
+    auto* next = wizard.findChild<QPushButton*>(QStringLiteral("cmdNext"));
+    for (int iPage = 1; iPage <= glimforge::kPageCount; ++iPage) {
         QApplication::processEvents();
         const QString sFile = output.filePath(QStringLiteral("page%1.png").arg(iPage));
         if (!wizard.grab().save(sFile)) {
             qCritical("cannot write %s", qPrintable(sFile));
             return 1;
         }
+        next->click();
     }
     glimforge::frmSetupComplete complete(seams, &wizard);
     complete.DisplaySetupInfo(QStringLiteral("C:\\My Screen Savers\\Night Sky\\"), &wizard);
-    wizard.mnuHelpSub_Click(5);  // About Glimforge
-    glimforge::FileDetails details;
-    glimforge::OpenFileDetails(sHelpPage, &wizard, details, seams, sAppFolder);
+    wizard.findChild<QAction*>(QStringLiteral("mnuHelpSub5"))->trigger();  // About Glimforge
+    auto* files = wizard.findChild<QListWidget*>(QStringLiteral("lstFiles"));
+    files->setCurrentRow(files->count() - 1);
+    wizard.findChild<QPushButton*>(QStringLiteral("cmdFileDetails"))->click();
     return 0;
 }

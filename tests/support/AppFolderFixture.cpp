@@ -6,7 +6,7 @@ namespace glimforge::test {
 
 const std::vector<std::string> kSetupKitTemplates = {
     "Glimvane.sss", "AsycFilt.sss", "MSVBVM50.sss", "Setup.xxx", "Setup.sss",
-    "Setup1.xxx",   "St5unst.xxx",  "VB5StKit.sss", "glimvane.sss", "qmkinetx.sss",
+    "Setup1.xxx",   "St5unst.xxx",  "VB5StKit.sss", "GlimvaneRuntime.sss", "qmkinetx.sss",
 };
 
 AppFolderFixture::AppFolderFixture() {

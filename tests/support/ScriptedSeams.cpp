@@ -20,31 +20,30 @@ const char* IconName(MessageIcon icon) {
 }
 
 std::string Describe(const Message& message) {
-    return "[" + message.title.toStdString() + "] \"" + message.text.toStdString() + "\" (" +
+    return "#" + std::to_string(static_cast<int>(message.id)) + " [" + message.title.toStdString() + "] \"" +
+           message.text.toStdString() + "\" (" +
            IconName(message.icon) + ", " + (message.buttons == MessageButtons::Ok ? "OK" : "Yes/No") + ")";
 }
 
+std::string Describe(const ExpectedMessage& message) {
+    return Describe(Message{message.id, message.textPart, message.icon, message.buttons, message.title});
+}
+
 bool Matches(const ExpectedMessage& expected, const Message& shown) {
-    const bool bText = expected.bTextIsPart ? shown.text.contains(expected.message.text)
-                                            : shown.text == expected.message.text;
-    return bText && shown.icon == expected.message.icon && shown.buttons == expected.message.buttons &&
-           shown.title == expected.message.title;
+    return shown.id == expected.id && shown.text.contains(expected.textPart) && shown.icon == expected.icon &&
+           shown.buttons == expected.buttons && shown.title == expected.title;
 }
 
 }  // namespace
 
 ScriptedMessageBoxes::~ScriptedMessageBoxes() {
-    for (const ExpectedMessage& expected : m_expected) {
-        ADD_FAILURE() << "An expected message box never showed: " << Describe(expected.message);
+    for (const auto& expected : m_expected) {
+        ADD_FAILURE() << "An expected message box never showed: " << Describe(expected.first);
     }
 }
 
-void ScriptedMessageBoxes::Expect(const Message& message, MessageAnswer answer) {
-    m_expected.push_back({message, answer, false});
-}
-
-void ScriptedMessageBoxes::ExpectContaining(const Message& message, MessageAnswer answer) {
-    m_expected.push_back({message, answer, true});
+void ScriptedMessageBoxes::Expect(const ExpectedMessage& message, MessageAnswer answer) {
+    m_expected.emplace_back(message, answer);
 }
 
 MessageAnswer ScriptedMessageBoxes::Show(QWidget*, const Message& message) {
@@ -54,20 +53,26 @@ MessageAnswer ScriptedMessageBoxes::Show(QWidget*, const Message& message) {
         ADD_FAILURE() << "An unexpected message box showed: " << Describe(message);
         return fallback;
     }
-    const ExpectedMessage expected = m_expected.front();
+    const auto [expected, answer] = m_expected.front();
     m_expected.pop_front();
     if (!Matches(expected, message)) {
-        ADD_FAILURE() << "Expected the message box " << Describe(expected.message) << "\n  but saw "
-                      << Describe(message);
+        ADD_FAILURE() << "Expected the message box " << Describe(expected) << "\n  but saw " << Describe(message);
         return fallback;
     }
-    return expected.answer;
+    return answer;
+}
+
+ScriptedFileDialogs::~ScriptedFileDialogs() {
+    if (!m_choices.empty() || !m_saveChoices.empty()) {
+        ADD_FAILURE() << m_choices.size() + m_saveChoices.size() << " chosen file(s) no dialog took";
+    }
 }
 
 QStringList ScriptedFileDialogs::OpenFiles(QWidget*, const QString& sTitle, const QString& sFilter) {
     m_requests.push_back({sTitle, sFilter});
     if (m_choices.empty()) {
-        return {};  // as if cancelled
+        ADD_FAILURE() << "An unexpected open-file dialog showed: " << sTitle.toStdString();
+        return {};
     }
     QStringList paths = m_choices.front();
     m_choices.pop_front();
@@ -78,7 +83,8 @@ QString ScriptedFileDialogs::SaveFile(QWidget*, const QString& sTitle, const QSt
                                      const QString& sFilter) {
     m_saveRequests.push_back({sTitle, sSuggestedName, sFilter});
     if (m_saveChoices.empty()) {
-        return {};  // as if cancelled
+        ADD_FAILURE() << "An unexpected save dialog showed: " << sTitle.toStdString();
+        return {};
     }
     const QString sPath = m_saveChoices.front();
     m_saveChoices.pop_front();
@@ -107,10 +113,21 @@ void ScriptedModalWindows::ShowModal(QDialog& window) {
     }
 }
 
+ScriptedProcessStarter::~ScriptedProcessStarter() {
+    if (!m_outcomes.empty()) {
+        ADD_FAILURE() << m_outcomes.size() << " expected program start(s) never came";
+    }
+}
+
 bool ScriptedProcessStarter::StartProgram(const QString& sProgramPath, QString& sFailure) {
     m_started.push_back(sProgramPath);
-    sFailure = m_sFailure;
-    return m_sFailure.isEmpty();
+    if (m_outcomes.empty()) {
+        ADD_FAILURE() << "An unexpected program start: " << sProgramPath.toStdString();
+        return true;
+    }
+    sFailure = m_outcomes.front();
+    m_outcomes.pop_front();
+    return sFailure.isEmpty();
 }
 
 }  // namespace glimforge::test

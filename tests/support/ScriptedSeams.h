@@ -11,11 +11,14 @@
 
 namespace glimforge::test {
 
-// A message box a test expects, with the button the "author" presses.
+// A message box a test expects: what it is about and how it looks. Its words are the
+// core's, tested there; a test names a part of them only where the part is the point.
 struct ExpectedMessage {
-    Message message;
-    MessageAnswer answer = MessageAnswer::Ok;
-    bool bTextIsPart = false;  // the text need only be part of the shown text
+    MessageId id;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+    QString title = QStringLiteral("Glimforge");
+    QString textPart;  // when not empty, the shown text must hold it
 };
 
 // A message box as it was shown.
@@ -30,21 +33,22 @@ struct ShownMessage {
 class ScriptedMessageBoxes : public MessageBoxes {
 public:
     ~ScriptedMessageBoxes() override;
-    void Expect(const Message& message, MessageAnswer answer = MessageAnswer::Ok);
-    void ExpectContaining(const Message& message, MessageAnswer answer = MessageAnswer::Ok);
+    void Expect(const ExpectedMessage& message, MessageAnswer answer = MessageAnswer::Ok);
     MessageAnswer Show(QWidget* owner, const Message& message) override;
     const std::vector<ShownMessage>& Shown() const { return m_shown; }
     bool AllShown() const { return m_expected.empty(); }
 
 private:
-    std::deque<ExpectedMessage> m_expected;
+    std::deque<std::pair<ExpectedMessage, MessageAnswer>> m_expected;
     std::vector<ShownMessage> m_shown;
 };
 
-// Hands out the files a test chose, once per opening; none when nothing is queued,
-// as if the dialog was cancelled.
+// Hands out the files a test chose, once per opening; an empty choice is a cancelled
+// dialog. A dialog that opens with nothing queued fails the test, and so does a choice
+// that no dialog took, when the object goes.
 class ScriptedFileDialogs : public FileDialogs {
 public:
+    ~ScriptedFileDialogs() override;
     void Choose(const QStringList& paths) { m_choices.push_back(paths); }
     void ChooseSaveFile(const QString& sPath) { m_saveChoices.push_back(sPath); }
     QStringList OpenFiles(QWidget* owner, const QString& sTitle, const QString& sFilter) override;
@@ -84,14 +88,18 @@ private:
     std::vector<std::string> m_opened;
 };
 
+// Starts nothing: answers each start from a queue of expected outcomes (empty: it
+// started; else the failure's description). An unexpected start fails the test, and
+// so does an expected one that never came.
 class ScriptedProcessStarter : public ProcessStarter {
 public:
-    void FailWith(const QString& sFailure) { m_sFailure = sFailure; }
+    ~ScriptedProcessStarter() override;
+    void ExpectStart(const QString& sFailure = {}) { m_outcomes.push_back(sFailure); }
     bool StartProgram(const QString& sProgramPath, QString& sFailure) override;
     const QStringList& Started() const { return m_started; }
 
 private:
-    QString m_sFailure;
+    std::deque<QString> m_outcomes;
     QStringList m_started;
 };
 

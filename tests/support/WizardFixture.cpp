@@ -74,21 +74,26 @@ bool WizardFixture::IsEnabled(const QString& sControl) const {
     return control && control->isEnabled();
 }
 
-void WizardFixture::GoToPage(PageNumber iPage) {
-    if (iPage > 1 && Text("txtName").isEmpty()) {
+void WizardFixture::GoToPage(Page page) {
+    if (page > Page::Name && Text("txtName").isEmpty()) {
         SetText("txtName", "Night Sky");
     }
-    if (iPage > 2 && Text("txtSetupDest").isEmpty()) {
+    if (page > Page::Destination && Text("txtSetupDest").isEmpty()) {
         SetText("txtSetupDest", QString::fromStdString(packageDirectory));
     }
-    if (iPage > 5 && Text("cboStartup").isEmpty()) {
+    if (page > Page::Screens && Text("cboStartup").isEmpty()) {
         SetText("cboStartup", "http://example.com/night-sky/");
     }
-    while (wizard->Page() < iPage) {
-        const PageNumber iBefore = wizard->Page();
+    while (CurrentPage() < page) {
+        const Page before = CurrentPage();
         Click("cmdNext");
-        ASSERT_NE(wizard->Page(), iBefore) << "Next was refused on page " << iBefore;
+        ASSERT_NE(CurrentPage(), before) << "Next was refused on page " << PageNumberOf(before);
     }
+}
+
+void WizardFixture::AddContentFiles(const QStringList& paths) {
+    seams.fileDialogs.Choose(paths);
+    Find<QPushButton>("cmdAddFile")->click();
 }
 
 }  // namespace glimforge::test

@@ -37,7 +37,12 @@ protected:
 
     // Names the screen saver, picks an empty destination and a startup URL, and
     // presses Next until the page shows.
-    void GoToPage(PageNumber iPage);
+    void GoToPage(Page page);
+
+    // Adds the files to the content list as the open-file dialog chooses them.
+    void AddContentFiles(const QStringList& paths);
+
+    Page CurrentPage() const { return wizard->CurrentPage(); }
 
     ScriptedSeams seams;
     AppFolderFixture appFolder;

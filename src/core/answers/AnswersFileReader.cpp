@@ -1,6 +1,8 @@
 #include "core/answers/AnswersFileReader.h"
 
 #include <algorithm>
+#include <deque>
+#include <unordered_map>
 #include <filesystem>
 
 #include "core/answers/AnswersFields.h"
@@ -42,21 +44,20 @@ public:
           m_file(file),
           m_sFolder(FromNativePath(std::filesystem::absolute(ToNativePath(sPath)).parent_path())) {}
 
-    SavedAnswers Read() const {
+    PackageAnswers Read() const {
         CheckFormatVersion();
         m_fields.CheckFieldNames(
             m_file, "",
             {AnswersField::kFormatVersion, AnswersField::kName, AnswersField::kDestination,
              AnswersField::kDependencies, AnswersField::kContentFiles, AnswersField::kScreens,
              AnswersField::kClosingOptions});
-        SavedAnswers answers;
-        PackageAnswers& package = answers.package;
-        package.name = Name();
-        package.packageDirectory = Destination();
-        package.dependencies = m_fields.TextList(m_file, "", AnswersField::kDependencies);
-        ReadContentFiles(answers);
-        package.screens = Screens();
-        package.closingOptions = ClosingOptions();
+        PackageAnswers answers;
+        answers.name = Name();
+        answers.packageDirectory = Destination();
+        answers.dependencies = m_fields.TextList(m_file, "", AnswersField::kDependencies);
+        answers.contentFiles = ContentFiles();
+        answers.screens = Screens();
+        answers.closingOptions = ClosingOptions();
         return answers;
     }
 
@@ -95,13 +96,14 @@ private:
         return sTrimmed.empty() ? sDestination : PathFrom(m_sFolder, sTrimmed);
     }
 
-    void ReadContentFiles(SavedAnswers& answers) const {
+    std::vector<ContentFile> ContentFiles() const {
         const AnswersJson& files = m_fields.List(m_file, "", AnswersField::kContentFiles);
         if (files.size() > static_cast<size_t>(kMostContentFiles)) {
             m_fields.Refuse("lists " + std::to_string(files.size()) +
                             " content files, but the content list holds at most " +
                             std::to_string(kMostContentFiles) + ". Leave some of them out.");
         }
+        std::vector<ContentFile> contentFiles;
         std::vector<std::string> givenPaths;
         ContentNameIndex listedNames;
         for (size_t i = 0; i < files.size(); ++i) {
@@ -113,10 +115,9 @@ private:
             CheckContentFile(sGiven, sPath, i, givenPaths, listedNames);
             givenPaths.push_back(sGiven);
             listedNames.Add(sPath);
-            answers.package.contentFiles.push_back(sPath);
-            answers.registrationMarks.push_back(
-                m_fields.Truth(files[i], sEntry, AnswersField::kRegisterAsActiveX));
+            contentFiles.push_back({sPath, m_fields.Truth(files[i], sEntry, AnswersField::kRegisterAsActiveX)});
         }
+        return contentFiles;
     }
 
     // The rules of the content list, so that the wizard takes every file as it is.
@@ -182,34 +183,42 @@ private:
 
 }  // namespace
 
-SavedAnswers ReadAnswersFile(const std::string& sPath) {
+PackageAnswers ReadAnswersFile(const std::string& sPath) {
     const AnswersFields fields(sPath);
     const AnswersJson file = fields.Parse(ReadAnswersText(fields, sPath));
     return AnswersReader(sPath, file).Read();
 }
 
-std::vector<bool> DependencyTicks(const std::string& sAnswersFile,
-                                  const std::vector<std::string>& answeredNames,
-                                  const std::vector<std::string>& listNames) {
+std::vector<std::string> TickedDependencies(const std::string& sAnswersFile,
+                                            const std::vector<std::string>& answeredNames,
+                                            const std::vector<std::string>& listNames) {
+    // The entries of each name, in list order, folded once, so that ticking a long list
+    // does not compare every answer with every entry.
+    std::unordered_map<std::string, std::deque<size_t>> entriesByName;
+    for (size_t iEntry = 0; iEntry < listNames.size(); ++iEntry) {
+        entriesByName[FoldCase(listNames[iEntry])].push_back(iEntry);
+    }
     std::vector<bool> ticks(listNames.size(), false);
     for (size_t iAnswer = 0; iAnswer < answeredNames.size(); ++iAnswer) {
-        const std::string& sName = answeredNames[iAnswer];
-        size_t iEntry = 0;
-        while (iEntry < listNames.size() &&
-               (ticks[iEntry] || !EqualsIgnoreCase(listNames[iEntry], sName))) {
-            ++iEntry;
-        }
-        if (iEntry == listNames.size()) {
+        const auto entries = entriesByName.find(FoldCase(answeredNames[iAnswer]));
+        if (entries == entriesByName.end() || entries->second.empty()) {
             throw Failure(AnswersFileRefusal(
-                sAnswersFile, "ticks the dependency " + Quoted(sName) + " in " +
+                sAnswersFile, "ticks the dependency " + Quoted(answeredNames[iAnswer]) + " in " +
                                   Quoted(ElementPath(AnswersField::kDependencies, iAnswer)) +
                                   ", but the dependency catalogue offers no such dependency to "
                                   "tick there. Leave it out of the answers file, or add it to "
                                   "the catalogue."));
         }
-        ticks[iEntry] = true;
+        ticks[entries->second.front()] = true;
+        entries->second.pop_front();
     }
-    return ticks;
+    std::vector<std::string> ticked;
+    for (size_t iEntry = 0; iEntry < listNames.size(); ++iEntry) {
+        if (ticks[iEntry]) {
+            ticked.push_back(listNames[iEntry]);
+        }
+    }
+    return ticked;
 }
 
 }  // namespace glimforge

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/answers/SavedAnswers.h"
+#include "core/generator/PackageAnswers.h"
 
 namespace glimforge {
 
@@ -13,13 +13,14 @@ namespace glimforge {
 // are taken from the answers file's folder; absolute ones stay as given. A refused file
 // is a Failure whose description names the file, the field or content file, what is
 // wrong and what to do.
-SavedAnswers ReadAnswersFile(const std::string& sPath);
+PackageAnswers ReadAnswersFile(const std::string& sPath);
 
-// The entries of the page-3 list that the answered dependencies tick: for each name,
-// the first entry of that name in any letter case that no name before it ticked. A
-// Failure naming the answers file and the dependency when no such entry is left.
-std::vector<bool> DependencyTicks(const std::string& sAnswersFile,
-                                  const std::vector<std::string>& answeredNames,
-                                  const std::vector<std::string>& listNames);
+// The dependencies that the answers tick, as the page-3 list shows them: in its order
+// and spelling. Each answered name ticks the first entry of that name, in any letter
+// case, that no name before it ticked. A Failure naming the answers file and the
+// dependency when no such entry is left.
+std::vector<std::string> TickedDependencies(const std::string& sAnswersFile,
+                                            const std::vector<std::string>& answeredNames,
+                                            const std::vector<std::string>& listNames);
 
 }  // namespace glimforge

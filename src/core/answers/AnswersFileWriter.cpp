@@ -12,13 +12,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;  // fields in the order a person reads them
 
-Json ContentFilesJson(const SavedAnswers& answers) {
+Json ContentFilesJson(const std::vector<ContentFile>& contentFiles) {
     Json files = Json::array();
-    const std::vector<std::string>& paths = answers.package.contentFiles;
-    for (size_t i = 0; i < paths.size(); ++i) {
-        files.push_back(
-            {{AnswersField::kPath, paths[i]},
-             {AnswersField::kRegisterAsActiveX, bool(answers.registrationMarks.at(i))}});
+    for (const ContentFile& file : contentFiles) {
+        files.push_back({{AnswersField::kPath, file.path}, {AnswersField::kRegisterAsActiveX, file.registerAsActiveX}});
     }
     return files;
 }
@@ -41,20 +38,19 @@ Json ClosingOptionsJson(const std::array<bool, 4>& options) {
 
 }  // namespace
 
-std::string AnswersFileText(const SavedAnswers& answers) {
-    const PackageAnswers& package = answers.package;
+std::string AnswersFileText(const PackageAnswers& answers) {
     Json file = Json::object();
     file[AnswersField::kFormatVersion] = kAnswersFormatVersion;
-    file[AnswersField::kName] = package.name;
-    file[AnswersField::kDestination] = package.packageDirectory;
-    file[AnswersField::kDependencies] = package.dependencies;
-    file[AnswersField::kContentFiles] = ContentFilesJson(answers);
-    file[AnswersField::kScreens] = ScreensJson(package.screens);
-    file[AnswersField::kClosingOptions] = ClosingOptionsJson(package.closingOptions);
+    file[AnswersField::kName] = answers.name;
+    file[AnswersField::kDestination] = answers.packageDirectory;
+    file[AnswersField::kDependencies] = answers.dependencies;
+    file[AnswersField::kContentFiles] = ContentFilesJson(answers.contentFiles);
+    file[AnswersField::kScreens] = ScreensJson(answers.screens);
+    file[AnswersField::kClosingOptions] = ClosingOptionsJson(answers.closingOptions);
     return file.dump(2) + "\n";
 }
 
-void WriteAnswersFile(const std::string& sPath, const SavedAnswers& answers) {
+void WriteAnswersFile(const std::string& sPath, const PackageAnswers& answers) {
     std::string sText;
     try {
         sText = AnswersFileText(answers);

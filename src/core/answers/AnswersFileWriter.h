@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "core/answers/SavedAnswers.h"
+#include "core/generator/PackageAnswers.h"
 
 namespace glimforge {
 
 // The answers as the text of an answers file: every field, content paths as given.
-std::string AnswersFileText(const SavedAnswers& answers);
+std::string AnswersFileText(const PackageAnswers& answers);
 
 // Creates or replaces the answers file. A Failure that names the file and the reason
 // when it cannot be written.
-void WriteAnswersFile(const std::string& sPath, const SavedAnswers& answers);
+void WriteAnswersFile(const std::string& sPath, const PackageAnswers& answers);
 
 }  // namespace glimforge

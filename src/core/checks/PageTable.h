@@ -5,20 +5,31 @@
 
 namespace glimforge {
 
-using PageNumber = std::int16_t;
-constexpr PageNumber kFirstPage = 1;
-constexpr PageNumber kLastPage = 7;
+// The seven pages of the wizard, numbered as the author counts them.
+enum class Page : std::int16_t { Name = 1, Destination, Dependencies, Content, Screens, Closing, Finish };
 
-// The check that Next runs before it leaves a page.
-enum class PageCheck { None, Name, Destination, StartupPage, Refuse };
+constexpr Page kFirstPage = Page::Name;
+constexpr Page kLastPage = Page::Finish;
+constexpr int kPageCount = 7;
+
+constexpr int PageNumberOf(Page page) {
+    return static_cast<int>(page);
+}
+
+constexpr Page NextPage(Page page) {
+    return page == kLastPage ? page : static_cast<Page>(PageNumberOf(page) + 1);
+}
+
+constexpr Page PreviousPage(Page page) {
+    return page == kFirstPage ? page : static_cast<Page>(PageNumberOf(page) - 1);
+}
 
 struct PageText {
     std::string title;
     std::string tips;  // lead, CR LF CR LF, question; page 7 has one sentence
 };
 
-PageText PageTextOf(PageNumber iPage);
-PageCheck PageCheckOf(PageNumber iPage);
+PageText PageTextOf(Page page);
 
 struct ButtonStates {
     bool back;
@@ -26,6 +37,6 @@ struct ButtonStates {
     bool finish;
 };
 
-ButtonStates ButtonStatesOf(PageNumber iPage);
+ButtonStates ButtonStatesOf(Page page);
 
 }  // namespace glimforge

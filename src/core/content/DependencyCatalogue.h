@@ -5,8 +5,13 @@
 
 namespace glimforge {
 
-// The dependency catalogue of the application folder: its "dependencies" folder
-// followed by "dependencies.txt"; the dependency files lie beside it.
+// The folder of the dependency catalogue and its files, in the application folder and in
+// the package alike, and the catalogue's name in it.
+inline const std::string kDependenciesFolderName = "dependencies";
+inline const std::string kCatalogueName = "dependencies.txt";
+
+// The application folder's dependencies folder, and the catalogue in it.
+std::string DependencyFolder(const std::string& sApplicationFolder);
 std::string DependencyCataloguePath(const std::string& sApplicationFolder);
 
 // Adds the names of the catalogue's records to names, in catalogue order. A Failure
@@ -16,14 +21,5 @@ void ReadDependencyNames(const std::string& sApplicationFolder, std::vector<std:
 // The names as the page-3 list shows them: sorted without regard to case, equal
 // names in the catalogue's order.
 std::vector<std::string> DependencyListOrder(std::vector<std::string> catalogueNames);
-
-// Copies the file of every ticked dependency into the package's dependencies
-// folder and lists their records in the package catalogue, in the order given.
-// The catalogue is read again for each name, and the first record of that name
-// counts; a name no record has any longer is passed over. The first failure ends
-// the step: the folder already there, a missing or misnamed file, a record the
-// package catalogue cannot carry.
-void CopyDependencies(const std::string& sApplicationFolder, const std::string& sPackageDirectory,
-                      const std::vector<std::string>& tickedNames);
 
 }  // namespace glimforge

@@ -17,4 +17,9 @@ std::shared_ptr<clsFileDetails> FileDetails::GetFileDetails(const std::string& s
     return record;
 }
 
+bool FileDetails::IsMarked(const std::string& sFilePathName) const {
+    const auto record = colFileDetails.find(FoldCase(glimforge::FileNameOnly(sFilePathName)));
+    return record != colFileDetails.end() && record->second->bIsActiveX;
+}
+
 }  // namespace glimforge

@@ -23,6 +23,9 @@ class FileDetails {
 public:
     std::shared_ptr<clsFileDetails> GetFileDetails(const std::string& sFilePathName);
 
+    // True when the file's name has a record that marks it for registration; makes no record.
+    bool IsMarked(const std::string& sFilePathName) const;
+
 private:
     std::unordered_map<std::string, std::shared_ptr<clsFileDetails>> colFileDetails;
 };

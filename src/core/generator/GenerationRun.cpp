@@ -2,11 +2,11 @@
 
 #include <exception>
 
-#include "core/content/DependencyCatalogue.h"
 #include "core/generator/CopySteps.h"
+#include "core/generator/DependencyCopy.h"
+#include "core/generator/PackageLayout.h"
 #include "core/generator/ScreenSaverSettings.h"
 #include "core/generator/SetupList.h"
-#include "core/platform/Text.h"
 
 namespace glimforge {
 
@@ -27,26 +27,16 @@ void RunStep(FailureReporter& reporter, GenerationStep which, Step step) {
 }  // namespace
 
 void CreateSetupFiles(const PackageAnswers& answers, const GenerationContext& context) {
-    const std::string sName = TrimBlanks(answers.name);
-    const std::string sPackageDirectory = TrimBlanks(answers.packageDirectory);
-    const std::string& sApplicationFolder = context.applicationFolder;
+    const PackageLayout layout(context.applicationFolder, answers.packageDirectory, answers.name);
     FailureReporter& reporter = context.reporter;
 
-    RunStep(reporter, GenerationStep::HostCopy,
-            [&] { CopyScreenSaverHost(sApplicationFolder, sName, sPackageDirectory); });
-    RunStep(reporter, GenerationStep::SetupKitCopy,
-            [&] { CopySetupKitFiles(sApplicationFolder, sPackageDirectory, reporter); });
-    RunStep(reporter, GenerationStep::SetupList, [&] {
-        WriteSetupList(sName, sPackageDirectory, answers.contentFiles, context.fileDetails);
-    });
-    RunStep(reporter, GenerationStep::ContentCopy,
-            [&] { CopyContentFiles(answers.contentFiles, sPackageDirectory); });
-    RunStep(reporter, GenerationStep::Settings, [&] {
-        WriteScreenSaverSettings(sPackageDirectory, sName, answers.screens, answers.closingOptions,
-                                 context.decimalSeparator);
-    });
-    RunStep(reporter, GenerationStep::Dependencies,
-            [&] { CopyDependencies(sApplicationFolder, sPackageDirectory, answers.dependencies); });
+    RunStep(reporter, GenerationStep::HostCopy, [&] { CopyScreenSaverHost(layout); });
+    RunStep(reporter, GenerationStep::SetupKitCopy, [&] { CopySetupKitFiles(layout, reporter); });
+    RunStep(reporter, GenerationStep::SetupList, [&] { WriteSetupList(answers.contentFiles, layout); });
+    RunStep(reporter, GenerationStep::ContentCopy, [&] { CopyContentFiles(answers.contentFiles, layout); });
+    RunStep(reporter, GenerationStep::Settings,
+            [&] { WriteScreenSaverSettings(answers, layout, context.decimalSeparator); });
+    RunStep(reporter, GenerationStep::Dependencies, [&] { CopyDependencies(answers.dependencies, layout); });
 }
 
 }  // namespace glimforge

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/content/FileDetails.h"
 #include "core/generator/FailureReporter.h"
 #include "core/generator/PackageAnswers.h"
 
@@ -12,7 +11,6 @@ namespace glimforge {
 struct GenerationContext {
     std::string applicationFolder;  // read only: the setup kit and the dependency catalogue
     std::string decimalSeparator;   // the user's locale's, for fractions in the settings file
-    FileDetails& fileDetails;       // the registration marks of the content files
     FailureReporter& reporter;
 };
 

@@ -1,7 +1,6 @@
 #include "core/generator/SetupList.h"
 
 #include "core/content/FileNameOnly.h"
-#include "core/generator/PackageLayout.h"
 #include "core/platform/Utf8.h"
 #include "core/profile/SharedNames.h"
 
@@ -11,7 +10,6 @@ namespace {
 
 const std::string kFilesSection = "Files";
 const std::string kSetupSection = "Setup";
-const std::string kInstalledExtension = ".scr";
 
 // Setup reads the ActiveX entries as fields of this width.
 constexpr size_t kActiveXFieldWidth = 255;
@@ -24,9 +22,8 @@ std::string FileNameField(const std::string& sFileName) {
 
 // The file record of the screen saver host. Date, size and version are those of
 // the host that comes with the wizard, whatever the template file holds.
-std::string HostFileRecord(const std::string& sName) {
-    return "1,," + FileNameField(sName + kHostExtension) + "," +
-           FileNameField(sName + kInstalledExtension) +
+std::string HostFileRecord(const PackageLayout& layout) {
+    return "1,," + FileNameField(layout.HostFileName()) + "," + FileNameField(layout.InstalledFileName()) +
            ",$(WinSysPath),,,7/24/1998 23:43:26,53760,1.2.0.209,\"\",\"\",\"\"";
 }
 
@@ -43,33 +40,28 @@ std::string FixedWidthField(const std::string& sText, size_t iWidth) {
 
 }  // namespace
 
-void WriteSetupList(const std::string& sName, const std::string& sPackageDirectory,
-                    const std::vector<std::string>& contentFiles, FileDetails& fileDetails) {
-    WriteProfileEntries(
-        PathInPackage(sPackageDirectory, {kSetupListName}), [&](ProfileFile& setupList) {
-            setupList.SetEntry(kFilesSection, "File3", HostFileRecord(sName));
-            setupList.SetEntry(kSetupSection, "Title", sName);
-            setupList.SetEntry(kSetupSection, "DefProgramGroup", sName);
-            setupList.SetEntry(kSetupSection, "DefaultDir", "$(ProgramFiles)\\" + sName);
-            setupList.SetEntry(kSetupSection, "AppExe", sName + kInstalledExtension);
-            setupList.SetEntry(kSetupSection, "AppToUninstall", sName + kInstalledExtension);
-            WriteActiveXEntries(setupList, contentFiles, fileDetails);
-        });
+void WriteSetupList(const std::vector<ContentFile>& contentFiles, const PackageLayout& layout) {
+    const std::string& sName = layout.Name();
+    WriteProfileEntries(layout.SetupList(), [&](ProfileFile& setupList) {
+        setupList.SetEntry(kFilesSection, "File3", HostFileRecord(layout));
+        setupList.SetEntry(kSetupSection, "Title", sName);
+        setupList.SetEntry(kSetupSection, "DefProgramGroup", sName);
+        setupList.SetEntry(kSetupSection, "DefaultDir", "$(ProgramFiles)\\" + sName);
+        setupList.SetEntry(kSetupSection, "AppExe", layout.InstalledFileName());
+        setupList.SetEntry(kSetupSection, "AppToUninstall", layout.InstalledFileName());
+        WriteActiveXEntries(setupList, contentFiles);
+    });
 }
 
-void WriteActiveXEntries(ProfileFile& setupList, const std::vector<std::string>& contentFiles,
-                         FileDetails& fileDetails) {
+void WriteActiveXEntries(ProfileFile& setupList, const std::vector<ContentFile>& contentFiles) {
     int iNumber = 0;
-    for (const std::string& sPath : contentFiles) {
-        const std::shared_ptr<clsFileDetails> details =
-            fileDetails.GetFileDetails(FileNameOnly(sPath));
-        if (!details->bIsActiveX) {
+    for (const ContentFile& file : contentFiles) {
+        if (!file.registerAsActiveX) {
             continue;
         }
         ++iNumber;
-        setupList.SetEntry(SharedNames::ActiveXSection(),
-                           SharedNames::ActiveXKeyPrefix() + std::to_string(iNumber),
-                           FixedWidthField(details->FileNameOnly(), kActiveXFieldWidth));
+        setupList.SetEntry(SharedNames::ActiveXSection(), SharedNames::ActiveXKeyPrefix() + std::to_string(iNumber),
+                           FixedWidthField(FileNameOnly(file.path), kActiveXFieldWidth));
     }
 }
 

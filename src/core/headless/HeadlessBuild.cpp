@@ -1,7 +1,5 @@
 #include "core/headless/HeadlessBuild.h"
 
-#include <filesystem>
-
 #include "core/answers/AnswersFields.h"
 #include "core/answers/AnswersFileReader.h"
 #include "core/answers/AnswersFormat.h"
@@ -10,9 +8,8 @@
 #include "core/headless/ConsoleReporter.h"
 #include "core/headless/HelpText.h"
 #include "core/platform/Failure.h"
-#include "core/platform/NativePath.h"
 #include "core/platform/Text.h"
-#include "core/checks/DestinationCheck.h"
+#include "core/checks/DestinationInspection.h"
 #include "core/checks/ScreenSaverName.h"
 #include "core/checks/StartupEntry.h"
 
@@ -28,37 +25,25 @@ public:
     AnswersCheck(const ProgramRequest& request, const std::string& sApplicationFolder)
         : m_request(request), m_sApplicationFolder(sApplicationFolder) {}
 
-    PackageAnswers Accepted(FileDetails& fileDetails) const {
-        const SavedAnswers saved = ReadAnswersFile(m_request.answersFile);
-        PackageAnswers answers = saved.package;
-        answers.dependencies = TickedDependencies(answers.dependencies);
+    PackageAnswers Accepted() const {
+        PackageAnswers answers = ReadAnswersFile(m_request.answersFile);
+        answers.dependencies = TickedInListOrder(answers.dependencies);
         RefuseAnswer(AnswersField::kName, ScreenSaverNameProblem(answers.name));
         RefuseAnswer(std::string(AnswersField::kScreens) + "." + kScreenFields[0].name,
-                     StartupEntryProblem(answers.screens.startup, answers.contentFiles));
+                     StartupEntryProblem(answers.screens.startup, ContentPaths(answers.contentFiles)));
         answers.packageDirectory = PackageDirectory(answers.packageDirectory);
-        MarkRegistrations(saved, fileDetails);
         return answers;
     }
 
 private:
     // The ticked names as the window ticks them: in the page-3 list's order and spelling.
-    std::vector<std::string> TickedDependencies(
-        const std::vector<std::string>& answeredNames) const {
+    std::vector<std::string> TickedInListOrder(const std::vector<std::string>& answeredNames) const {
         if (answeredNames.empty()) {
             return {};  // the catalogue is of no concern
         }
         std::vector<std::string> catalogueNames;
         ReadDependencyNames(m_sApplicationFolder, catalogueNames);
-        const std::vector<std::string> listNames = DependencyListOrder(catalogueNames);
-        const std::vector<bool> ticks =
-            DependencyTicks(m_request.answersFile, answeredNames, listNames);
-        std::vector<std::string> ticked;
-        for (size_t i = 0; i < listNames.size(); ++i) {
-            if (ticks[i]) {
-                ticked.push_back(listNames[i]);
-            }
-        }
-        return ticked;
+        return TickedDependencies(m_request.answersFile, answeredNames, DependencyListOrder(catalogueNames));
     }
 
     void RefuseAnswer(const std::string& sField, const std::string& sProblem) const {
@@ -73,8 +58,7 @@ private:
         std::string sDestination = sAnswered;
         std::string sSource = AnswersFileRefusal(m_request.answersFile, "gives the destination");
         if (m_request.destination) {
-            const std::string sCurrentFolder = FromNativePath(std::filesystem::current_path());
-            sDestination = PathFrom(sCurrentFolder, *m_request.destination);
+            sDestination = *m_request.destination;  // a relative one is taken from the current folder
             sSource = "--dest gives the destination";
         } else if (TrimBlanks(sDestination).empty()) {
             throw Failure(AnswersFileRefusal(m_request.answersFile,
@@ -96,10 +80,9 @@ private:
 
 int BuildFromAnswers(const ProgramRequest& request, const BuildEnvironment& environment,
                      std::ostream& out, std::ostream& err) {
-    FileDetails fileDetails;
     PackageAnswers answers;
     try {
-        answers = AnswersCheck(request, environment.applicationFolder).Accepted(fileDetails);
+        answers = AnswersCheck(request, environment.applicationFolder).Accepted();
     } catch (const Failure& refusal) {
         err << ConsoleLines(refusal.Description()) << "\nNothing was built." << std::endl;
         return kExitRefused;
@@ -107,8 +90,7 @@ int BuildFromAnswers(const ProgramRequest& request, const BuildEnvironment& envi
     out << "Building " << Quoted(TrimBlanks(answers.name)) << " into "
         << Quoted(answers.packageDirectory) << std::endl;
     ConsoleReporter reporter(out, err);
-    CreateSetupFiles(answers, {environment.applicationFolder, environment.decimalSeparator,
-                               fileDetails, reporter});
+    CreateSetupFiles(answers, {environment.applicationFolder, environment.decimalSeparator, reporter});
     if (reporter.FailedSteps() > 0) {
         err << "The package is incomplete: " << reporter.FailedSteps() << " of "
             << kGenerationStepCount << " steps failed." << std::endl;

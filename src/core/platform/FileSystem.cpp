@@ -106,19 +106,36 @@ void MakeDirectory(const std::string& sPath) {
     }
 }
 
-std::vector<std::string> ListPlainFiles(const std::string& sDirectory) {
+FolderListing ListFolder(const std::string& sDirectory) {
     std::error_code error;
-    std::vector<std::string> names;
+    FolderListing listing;
     for (fs::directory_iterator entry(ToNativePath(sDirectory), error), end;
          !error && entry != end; entry.increment(error)) {
-        if (IsPlainFile(*entry)) {
-            names.push_back(FromNativePath(entry->path().filename()));
+        std::error_code linkError;
+        if (entry->is_symlink(linkError)) {
+            listing.links.push_back(FromNativePath(entry->path().filename()));
+        } else if (IsPlainFile(*entry)) {
+            listing.plainFiles.push_back(FromNativePath(entry->path().filename()));
         }
     }
     if (error) {
         ThrowFailure(error, Quoted(sDirectory));
     }
-    return names;
+    return listing;
+}
+
+EntryKind KindOfEntry(const std::string& sPath, std::string& sReason) {
+    const fs::path path = ToNativePath(sPath);
+    std::error_code error;
+    const fs::file_status linkStatus = fs::symlink_status(path, error);
+    if (linkStatus.type() == fs::file_type::not_found) {
+        return EntryKind::Missing;
+    }
+    if (error) {
+        sReason = error.message();
+        return EntryKind::Unknown;
+    }
+    return fs::is_directory(path, error) ? EntryKind::Folder : EntryKind::Other;
 }
 
 std::string ReadWholeFile(const std::string& sPath, std::string& bytes) {

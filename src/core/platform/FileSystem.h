@@ -14,8 +14,19 @@ void CopyFileReplacing(const std::string& sSource, const std::string& sTarget);
 // Makes one folder whose parent exists; an existing file or folder of that name is a failure.
 void MakeDirectory(const std::string& sPath);
 
-// The plain files of a folder: no subfolders, no hidden and no system files.
-std::vector<std::string> ListPlainFiles(const std::string& sDirectory);
+// What a listing of a folder shows: its plain files (no subfolders, no hidden and no
+// system files) and, apart from them, its symbolic links of every kind. A Failure
+// when the folder cannot be listed.
+struct FolderListing {
+    std::vector<std::string> plainFiles;
+    std::vector<std::string> links;
+};
+FolderListing ListFolder(const std::string& sDirectory);
+
+// What a path names, a symbolic link taken as what it leads to; a dangling link is Other.
+enum class EntryKind { Missing, Folder, Other, Unknown };
+// Unknown, with the system's reason, when the system cannot tell.
+EntryKind KindOfEntry(const std::string& sPath, std::string& sReason);
 
 // The whole file into bytes. Answers the problem when the file is there but cannot
 // be read; a missing file is no problem and leaves the bytes empty.

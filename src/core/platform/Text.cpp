@@ -97,8 +97,4 @@ bool EqualsIgnoreCase(const std::string& sLeft, const std::string& sRight) {
     return FoldCase(sLeft) == FoldCase(sRight);
 }
 
-bool ContainsIgnoreCase(const std::string& sText, const std::string& sPart) {
-    return FoldCase(sText).find(FoldCase(sPart)) != std::string::npos;
-}
-
 }  // namespace glimforge

@@ -10,8 +10,29 @@ enum class MessageIcon { None, Information, Warning, Error, Question };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 
+// What a message box is about, whatever its words: tests answer boxes by it.
+enum class MessageId {
+    CancelQuestion,
+    NameRefused,
+    DestinationRefused,
+    DestinationMissing,
+    DestinationNotCreated,
+    DriveUnreadable,
+    StartupRefused,
+    ContentFileRefused,
+    ContentListFull,
+    CatalogueUnreadable,
+    StepFailed,
+    SetupKitCopyFailed,
+    AnswersNotSaved,
+    AnswersRefused,
+    SetupNotStarted,
+    DocumentNotShown,
+};
+
 // One modal message box. Texts are exact, line breaks as CR LF.
 struct Message {
+    MessageId id;
     QString text;
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;

@@ -24,7 +24,7 @@ void QtSharedUtilities::OpenDocument(const std::string& sDocument) {
         return;
     }
     m_messageBoxes.Show(QApplication::activeWindow(),
-                        {QStringLiteral("The page \"%1\" could not be shown: no web browser could be started. "
+                        {MessageId::DocumentNotShown, QStringLiteral("The page \"%1\" could not be shown: no web browser could be started. "
                                         "Open it in your browser yourself.")
                              .arg(sText),
                          MessageIcon::Warning});

@@ -1,13 +1,10 @@
 #include "gui/widgets/PlainFileList.h"
 
-#include "core/platform/FileSystem.h"
-
 namespace glimforge {
 
 PlainFileList::PlainFileList(QWidget* parent) : QListWidget(parent) {}
 
-void PlainFileList::SetPath(const QString& sDirectory) {
-    const std::vector<std::string> names = ListPlainFiles(sDirectory.toStdString());
+void PlainFileList::SetFiles(const std::vector<std::string>& names) {
     clear();
     for (const std::string& sName : names) {
         addItem(QString::fromStdString(sName));

@@ -1,6 +1,5 @@
 #include "gui/windows/frmAbout.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -29,7 +28,7 @@ QFont SizedFont(const QString& sFamily, qreal pointSize) {
 }  // namespace
 
 frmAbout::frmAbout(QWidget* frmOwner)
-    : QDialog(frmOwner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+    : ModalWindow(frmOwner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                             Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_WindowPropagation);  // the owner's dialog font, which the twip layout was drawn for
@@ -50,13 +49,6 @@ frmAbout::frmAbout(QWidget* frmOwner)
 
 void frmAbout::cmdOK_Click() {
     close();
-}
-
-void frmAbout::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        return;  // only OK and the close box close this window
-    }
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace glimforge

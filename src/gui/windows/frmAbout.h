@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "gui/windows/ModalWindow.h"
 #include <array>
 
 class QFrame;
@@ -10,16 +10,13 @@ class QPushButton;
 namespace glimforge {
 
 // The About window of the Help menu: the runtime's name and version.
-class frmAbout : public QDialog {
+class frmAbout : public ModalWindow {
     Q_OBJECT
 
 public:
     explicit frmAbout(QWidget* frmOwner);
 
     void cmdOK_Click();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::array<QLabel*, 2> lblAbout{};

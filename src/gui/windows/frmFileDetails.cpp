@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -12,17 +11,11 @@
 #include "gui/widgets/Twips.h"
 #include "core/content/HelpDocuments.h"
 #include "gui/widgets/HorizontalLine.h"
+#include "gui/widgets/Placement.h"
 
 namespace glimforge {
 
 namespace {
-
-template <typename Control>
-Control* Named(Control* control, const char* name, QRect geometry) {
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(geometry);
-    return control;
-}
 
 // The whole byte count with the locale's digit grouping, then the long date.
 QString FileInformation(const QFileInfo& file, const QDateTime& modified) {
@@ -46,21 +39,21 @@ frmFileDetails::frmFileDetails(const Seams& seams, std::string sHelpPage)
 
 void frmFileDetails::BuildControls() {
     resize(Twips(8160), Twips(1785));
-    txtFilePathName = Named(new QLineEdit(this), "txtFilePathName", TwipsRect(120, 120, 7935, 285));
+    txtFilePathName = Place(new QLineEdit(this), "txtFilePathName", TwipsRect(120, 120, 7935, 285));
     txtFilePathName->setReadOnly(true);
     QPalette buttonFace = txtFilePathName->palette();
     buttonFace.setColor(QPalette::Base, buttonFace.color(QPalette::Button));
     txtFilePathName->setPalette(buttonFace);
 
-    lblFileDetails = Named(new QLabel(tr("File Information:"), this), "lblFileDetails", TwipsRect(120, 480, 1110, 195));
-    lblFileInformation = Named(new QLabel(this), "lblFileInformation", TwipsRect(1320, 480, 6735, 255));
-    chkActiveX = Named(new QCheckBox(tr("Register file as ActiveX control/COM component"), this), "chkActiveX",
+    lblFileDetails = Place(new QLabel(tr("File Information:"), this), "lblFileDetails", TwipsRect(120, 480, 1110, 195));
+    lblFileInformation = Place(new QLabel(this), "lblFileInformation", TwipsRect(1320, 480, 6735, 255));
+    chkActiveX = Place(new QCheckBox(tr("Register file as ActiveX control/COM component"), this), "chkActiveX",
                        TwipsRect(120, 840, 5535, 255));
     lin1 = HorizontalLine(this, "lin1", 120, 8040, 1200, kEtchedRuleGrey);
     Line1 = HorizontalLine(this, "Line1", 120, 8040, 1230, Qt::white);
 
-    cmdHelp = Named(new QPushButton(tr("&Help"), this), "cmdHelp", TwipsRect(120, 1320, 1215, 375));
-    cmdOK = Named(new QPushButton(tr("OK"), this), "cmdOK", TwipsRect(6840, 1320, 1215, 375));
+    cmdHelp = Place(new QPushButton(tr("&Help"), this), "cmdHelp", TwipsRect(120, 1320, 1215, 375));
+    cmdOK = Place(new QPushButton(tr("OK"), this), "cmdOK", TwipsRect(6840, 1320, 1215, 375));
     cmdHelp->setAutoDefault(false);  // neither button answers Enter
     cmdOK->setAutoDefault(false);
 }
@@ -96,13 +89,6 @@ void frmFileDetails::cmdHelp_Click() {
 
 void frmFileDetails::cmdOK_Click() {
     close();
-}
-
-void frmFileDetails::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        return;  // the window has no cancel button for Esc to press
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void OpenFileDetails(const std::string& sFilePathName, QWidget* frmOwner, FileDetails& fileDetails,

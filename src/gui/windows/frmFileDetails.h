@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QDialog>
 #include <memory>
 #include <string>
 
 #include "core/content/FileDetails.h"
 #include "gui/seams/Seams.h"
+#include "gui/windows/ModalWindow.h"
 
 class QCheckBox;
 class QFrame;
@@ -17,7 +17,7 @@ namespace glimforge {
 
 // Shows a content file's path, size and date, and lets the author mark it for
 // registration as an ActiveX control/COM component. One window per opening.
-class frmFileDetails : public QDialog {
+class frmFileDetails : public ModalWindow {
     Q_OBJECT
 
 public:
@@ -31,9 +31,6 @@ public:
     void chkActiveX_Click();
     void cmdHelp_Click();
     void cmdOK_Click();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildControls();

@@ -1,7 +1,6 @@
 #include "gui/windows/frmSetupComplete.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -11,7 +10,7 @@
 
 namespace glimforge {
 
-frmSetupComplete::frmSetupComplete(const Seams& seams, QWidget* parent) : QDialog(parent), m_seams(seams) {
+frmSetupComplete::frmSetupComplete(const Seams& seams, QWidget* parent) : ModalWindow(parent), m_seams(seams) {
     setObjectName(QStringLiteral("frmSetupComplete"));
     setAttribute(Qt::WA_WindowPropagation);  // the owner's dialog font, which the twip layout was drawn for
     setWindowTitle(tr("Setup file creation complete"));
@@ -67,14 +66,7 @@ void frmSetupComplete::TestSetup() {
                           QStringLiteral("\r\n\r\n") +
                           tr("Everything the wizard wrote stays in the package directory; start Setup.exe "
                              "from there yourself once the problem is solved.");
-    m_seams.messageBoxes.Show(this, {sText, MessageIcon::Warning});
-}
-
-void frmSetupComplete::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        return;  // no control of this window answers Escape
-    }
-    QDialog::keyPressEvent(event);
+    m_seams.messageBoxes.Show(this, {MessageId::SetupNotStarted, sText, MessageIcon::Warning});
 }
 
 }  // namespace glimforge

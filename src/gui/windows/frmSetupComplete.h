@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QDialog>
-
 #include "gui/seams/Seams.h"
+#include "gui/windows/ModalWindow.h"
 
 class QCheckBox;
 class QFrame;
@@ -12,7 +11,7 @@ class QPushButton;
 namespace glimforge {
 
 // Ends a run: names the package directory and offers to try its Setup.exe.
-class frmSetupComplete : public QDialog {
+class frmSetupComplete : public ModalWindow {
     Q_OBJECT
 
 public:
@@ -22,9 +21,6 @@ public:
     void DisplaySetupInfo(const QString& sSetupDir, QWidget* frmOwner);
 
     void cmdDone_Click();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void TestSetup();

@@ -51,7 +51,7 @@ void frmSetup::BuildHelpMenu() {
 void frmSetup::mnuHelpSub_Click(int iIndex) {
     switch (iIndex) {
         case 0:
-            m_seams.sharedUtilities.OpenDocument(HelpPagePath(ApplicationFolder()));
+            m_seams.sharedUtilities.OpenDocument(HelpPagePath(m_sApplicationFolder));
             break;
         case 3:
             m_seams.sharedUtilities.OpenDocument(SitePage("support.htm"));

@@ -1,27 +1,30 @@
 #include "gui/wizard/frmSetup.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QVBoxLayout>
 
 #include "core/generator/GenerationRun.h"
-#include "gui/widgets/CloseScreenSaver.h"
 #include "gui/seams/DecimalSeparator.h"
-#include "gui/widgets/DirectoryList.h"
-#include "gui/widgets/DriveList.h"
-#include "gui/widgets/Twips.h"
 #include "gui/seams/WaitPointer.h"
-#include "gui/wizard/MessageBoxFailureReporter.h"
+#include "gui/widgets/HorizontalLine.h"
+#include "gui/widgets/Placement.h"
+#include "gui/widgets/Twips.h"
 #include "gui/windows/frmSetupComplete.h"
+#include "gui/wizard/MessageBoxFailureReporter.h"
+#include "gui/wizard/pages/ClosingPage.h"
+#include "gui/wizard/pages/ContentPage.h"
+#include "gui/wizard/pages/DependenciesPage.h"
+#include "gui/wizard/pages/DestinationPage.h"
+#include "gui/wizard/pages/FinishPage.h"
+#include "gui/wizard/pages/NamePage.h"
+#include "gui/wizard/pages/ScreensPage.h"
 
 // Resources of a static library are registered by hand, outside any namespace.
 static void InitialiseResources() {
@@ -32,14 +35,21 @@ namespace glimforge {
 
 namespace {
 
+// The client area that the outer size of 7215 x 6405 twips leaves inside the
+// classic dialog frame, below the menu bar: every control fits in it.
+constexpr int kClientWidth = 7095;
+constexpr int kClientHeight = 5775;
+
+const QColor kPictureGrey(128, 128, 128);
+
 QPixmap MonitorPicture() {
     QPixmap monitor(QStringLiteral(":/images/monitor.png"));
     monitor.setMask(monitor.createMaskFromColor(QColor(0, 0, 255), Qt::MaskInColor));  // blue is transparent
     return monitor;
 }
 
-QPixmap PagePicture(PageNumber iPage) {
-    return QPixmap(QStringLiteral(":/images/page%1.png").arg(iPage));
+QPixmap PagePicture(Page iPage) {
+    return QPixmap(QStringLiteral(":/images/page%1.png").arg(PageNumberOf(iPage)));
 }
 
 }  // namespace
@@ -48,44 +58,100 @@ frmSetup::frmSetup(const Seams& seams, std::string sApplicationFolder, QWidget* 
     : QDialog(parent), m_seams(seams), m_sApplicationFolder(std::move(sApplicationFolder)) {
     InitialiseResources();
     setObjectName(QStringLiteral("frmSetup"));
-    BuildWindowControls();
+    BuildFrame();
     BuildHelpMenu();
-    ConnectHandlers();
     m_monitor = MonitorPicture();
     Form_Load();
 }
 
-void frmSetup::ConnectHandlers() {
+void frmSetup::BuildFrame() {
+    setWindowTitle(QStringLiteral("Glimforge - Setup Wizard"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/images/glimforge-16.png"));
+    icon.addFile(QStringLiteral(":/images/glimforge-32.png"));
+    setWindowIcon(icon);
+
+    // The face and size the twip layout was drawn for, or one of the same widths.
+    QFont dialogFont = font();
+    dialogFont.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+                            QStringLiteral("Arial")});
+    dialogFont.setPointSizeF(8.0);
+    setFont(dialogFont);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_menuBar = new QMenuBar(this);
+    layout->setMenuBar(m_menuBar);
+    m_client = new QWidget(this);
+    m_client->setFixedSize(Twips(kClientWidth), Twips(kClientHeight));
+    layout->addWidget(m_client);
+    layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog border: not resizable
+
+    picSection = Place(new QLabel(m_client), "picSection", TwipsRect(420, 420, 2320, 1720));
+    picSection->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picSection->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picSection->setAutoFillBackground(true);
+    QPalette grey = picSection->palette();
+    grey.setColor(QPalette::Window, kPictureGrey);
+    picSection->setPalette(grey);
+
+    lblTitle = Place(new QLabel(m_client), "lblTitle", TwipsRect(3240, 120, 3735, 255));
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPointSizeF(8.25);
+    titleFont.setBold(true);
+    lblTitle->setFont(titleFont);
+    lblTips = Place(new QLabel(m_client), "lblTips", TwipsRect(3240, 480, 3735, 2295));
+    lblTips->setWordWrap(true);
+    lblTips->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    picInputs = Place(new QStackedWidget(m_client), "picInputs", TwipsRect(120, 2880, 6855, 2175));
+    BuildPages();
+
+    HorizontalLine(m_client, "lin1", 120, 6960, 5160, kEtchedRuleGrey);
+    HorizontalLine(m_client, "Line1", 120, 6960, 5190, Qt::white);
+
+    cmdCancel = Button(m_client, "cmdCancel", tr("&Cancel"), TwipsRect(120, 5280, 1215, 375));
+    cmdBack = Button(m_client, "cmdBack", tr("< &Back"), TwipsRect(3000, 5280, 1215, 375));
+    cmdNext = Button(m_client, "cmdNext", tr("&Next >"), TwipsRect(4320, 5280, 1215, 375));
+    cmdGenSetup = Button(m_client, "cmdGenSetup", tr("&Finish"), TwipsRect(5760, 5280, 1215, 375));
+    cmdNext->setDefault(true);  // Enter presses it while it is enabled
     connect(cmdNext, &QPushButton::clicked, this, &frmSetup::cmdNext_Click);
     connect(cmdBack, &QPushButton::clicked, this, &frmSetup::cmdBack_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmSetup::cmdCancel_Click);
     connect(cmdGenSetup, &QPushButton::clicked, this, &frmSetup::cmdGenSetup_Click);
-    connect(cmdAddFile, &QPushButton::clicked, this, &frmSetup::cmdAddFile_Click);
-    connect(cmdRemoveFile, &QPushButton::clicked, this, &frmSetup::cmdRemoveFile_Click);
-    connect(cmdFileDetails, &QPushButton::clicked, this, &frmSetup::cmdFileDetails_Click);
-    connect(cmdSaveAnswers, &QPushButton::clicked, this, &frmSetup::cmdSaveAnswers_Click);
-    connect(lstFiles, &QListWidget::itemDoubleClicked, this, &frmSetup::lstFiles_DblClick);
-    connect(dirSetup, &DirectoryList::PathChanged, this, &frmSetup::dirSetup_Change);
-    connect(drvDrive, &QComboBox::currentIndexChanged, this, &frmSetup::drvDrive_Change);
+}
+
+void frmSetup::BuildPages() {
+    auto* finish = new FinishPage(m_seams, picInputs);
+    connect(finish, &FinishPage::SaveAnswersClicked, this, &frmSetup::cmdSaveAnswers_Click);
+    m_dependencies = new DependenciesPage(m_seams, m_sApplicationFolder, picInputs);
+    m_pages = {new NamePage(m_seams, picInputs),
+               new DestinationPage(m_seams, picInputs),
+               m_dependencies,
+               new ContentPage(m_seams, m_sApplicationFolder, picInputs),
+               new ScreensPage(m_seams, picInputs),
+               new ClosingPage(m_seams, picInputs),
+               finish};
+    for (WizardPage* page : m_pages) {
+        picInputs->addWidget(page);
+    }
 }
 
 void frmSetup::Form_Load() {
-    LoadDependencies();
     ShowPage(kFirstPage);
 }
 
-void frmSetup::ShowPage(PageNumber iPage) {
+void frmSetup::ShowPage(Page iPage) {
     m_iPage = iPage;
     picSection->setPixmap(PagePicture(iPage));
-    m_panels->setCurrentWidget(picInputs[iPage]);
+    picInputs->setCurrentWidget(PageWidget(iPage));
     const PageText text = PageTextOf(iPage);
     lblTitle->setText(QString::fromStdString(text.title));
     lblTips->setText(QString::fromStdString(text.tips).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    if (iPage == 5) {
-        for (QComboBox* list : {cboAbout, cboPreview, cboProperties, cboStartup, cboHelp}) {
-            FillHtmlList(list);
-        }
-    }
+    PageWidget(iPage)->Entering(CollectAnswers());
     UpdateButtons();
 }
 
@@ -96,68 +162,44 @@ void frmSetup::UpdateButtons() {
     cmdGenSetup->setEnabled(states.finish);
 }
 
+bool frmSetup::ValidatePage() {
+    return PageWidget(m_iPage)->Check(CollectAnswers());
+}
+
 void frmSetup::cmdNext_Click() {
     if (ValidatePage()) {
-        ShowPage(static_cast<PageNumber>(m_iPage + 1));
+        ShowPage(NextPage(m_iPage));
     }
 }
 
 void frmSetup::cmdBack_Click() {
-    ShowPage(static_cast<PageNumber>(m_iPage - 1));
+    ShowPage(PreviousPage(m_iPage));
 }
 
 void frmSetup::cmdCancel_Click() {
-    const Message question{tr("Are you sure you want to exit?"), MessageIcon::Question, MessageButtons::YesNo,
-                           windowTitle()};
+    const Message question{MessageId::CancelQuestion, tr("Are you sure you want to exit?"), MessageIcon::Question,
+                           MessageButtons::YesNo, windowTitle()};
     if (m_seams.messageBoxes.Show(this, question) == MessageAnswer::Yes) {
         close();
     }
 }
 
 void frmSetup::cmdGenSetup_Click() {
+    const PackageAnswers answers = CollectAnswers();
     {
         WaitPointer hourglass;
         MessageBoxFailureReporter reporter(m_seams.messageBoxes, this);
-        const GenerationContext context{m_sApplicationFolder, DecimalSeparator(), m_fileDetails, reporter};
-        CreateSetupFiles(CollectAnswers(), context);
+        CreateSetupFiles(answers, {m_sApplicationFolder, DecimalSeparator(), reporter});
     }
     frmSetupComplete complete(m_seams, this);
-    complete.DisplaySetupInfo(txtSetupDest->text(), this);
+    complete.DisplaySetupInfo(QString::fromStdString(answers.packageDirectory), this);
     close();
-}
-
-std::vector<std::string> frmSetup::ContentFiles() const {
-    std::vector<std::string> paths;
-    paths.reserve(static_cast<size_t>(lstFiles->count()));
-    for (int i = 0; i < lstFiles->count(); ++i) {
-        paths.push_back(lstFiles->item(i)->text().toStdString());
-    }
-    return paths;
 }
 
 PackageAnswers frmSetup::CollectAnswers() const {
     PackageAnswers answers;
-    answers.name = txtName->text().toStdString();
-    answers.packageDirectory = txtSetupDest->text().toStdString();
-    for (int i = 0; i < lstDependencies->count(); ++i) {
-        const QListWidgetItem* item = lstDependencies->item(i);
-        if (item->checkState() == Qt::Checked) {
-            answers.dependencies.push_back(item->text().toStdString());
-        }
-    }
-    answers.contentFiles = ContentFiles();
-    ScreenEntries& screens = answers.screens;
-    screens.startup = cboStartup->currentText().toStdString();
-    screens.preview = cboPreview->currentText().toStdString();
-    screens.about = cboAbout->currentText().toStdString();
-    screens.properties = cboProperties->currentText().toStdString();
-    screens.help = cboHelp->currentText().toStdString();
-    screens.aboutWidth = txtAboutWidth->text().toStdString();
-    screens.aboutHeight = txtAboutHeight->text().toStdString();
-    screens.propertiesWidth = txtPropertiesWidth->text().toStdString();
-    screens.propertiesHeight = txtPropertiesHeight->text().toStdString();
-    for (int iOption = 1; iOption <= 4; ++iOption) {
-        answers.closingOptions[static_cast<size_t>(iOption - 1)] = ctlClosing->ClosingOption(iOption);
+    for (const WizardPage* page : m_pages) {
+        page->Collect(answers);
     }
     return answers;
 }

@@ -22,24 +22,22 @@ protected:
 };
 
 TEST_F(AnswersFileTest, EveryAnswerComesBackAsSaved) {
-    SavedAnswers saved;
-    PackageAnswers& package = saved.package;
-    package.name =
+    PackageAnswers saved;
+    saved.name =
         "  Nachtfalter \xC3\xBC"
         "ber K\xC3\xB6ln ";  // blanks and all, as typed
-    package.packageDirectory = WithTrailingSeparator(work / "package");
-    package.dependencies = {"Sound Pack", "Sound Pack", "Vector Graphics"};
-    package.contentFiles = {ContentFile(JoinPath("site", "index.htm")),
-                            ContentFile(JoinPath("site", "clock.ocx")),
-                            ContentFile(JoinPath("more", "moon.png"))};
-    saved.registrationMarks = {false, true, false};
-    package.screens = {"index.htm", "", " about.htm ", "http://example.com/p", "help.htm", "400 px",
+    saved.packageDirectory = WithTrailingSeparator(work / "package");
+    saved.dependencies = {"Sound Pack", "Sound Pack", "Vector Graphics"};
+    saved.contentFiles = {{ContentFile(JoinPath("site", "index.htm")), false},
+                          {ContentFile(JoinPath("site", "clock.ocx")), true},
+                          {ContentFile(JoinPath("more", "moon.png")), false}};
+    saved.screens = {"index.htm", "", " about.htm ", "http://example.com/p", "help.htm", "400 px",
                        "12.5",      "", "0130"};
-    package.closingOptions = {true, false, false, true};
+    saved.closingOptions = {true, false, false, true};
     const std::string sFile = work / "answers.json";
 
     WriteAnswersFile(sFile, saved);
-    const SavedAnswers read = ReadAnswersFile(sFile);
+    const PackageAnswers read = ReadAnswersFile(sFile);
 
     EXPECT_EQ(AnswersFileText(read), AnswersFileText(saved));
     const std::string sText = ReadTextFile(sFile);
@@ -62,17 +60,20 @@ TEST_F(AnswersFileTest, RelativePathsAreTakenFromTheAnswersFolder) {
         "closingOptions": {"closeOnMouseMove": true, "closeOnMouseClick": true,
                            "closeOnKeyPress": true, "closeOnPageRequest": true}})");
 
-    const SavedAnswers read = ReadAnswersFile(sFile);
+    const PackageAnswers read = ReadAnswersFile(sFile);
 
-    EXPECT_EQ(read.package.packageDirectory, work / JoinPath("project", "out"));
-    EXPECT_EQ(read.package.contentFiles, (std::vector<std::string>{sIndex, sMoon}));
-    EXPECT_EQ(read.registrationMarks, (std::vector<bool>{false, true}));
+    EXPECT_EQ(read.packageDirectory, work / JoinPath("project", "out"));
+    ASSERT_EQ(read.contentFiles.size(), 2u);
+    EXPECT_EQ(read.contentFiles[0].path, sIndex);
+    EXPECT_FALSE(read.contentFiles[0].registerAsActiveX);
+    EXPECT_EQ(read.contentFiles[1].path, sMoon);
+    EXPECT_TRUE(read.contentFiles[1].registerAsActiveX);
 }
 
 TEST_F(AnswersFileTest, AFileThatCannotBeWrittenNamesItsFolder) {
     const std::string sFile = work / JoinPath("missing", "answers.json");
     try {
-        WriteAnswersFile(sFile, SavedAnswers{});
+        WriteAnswersFile(sFile, PackageAnswers{});
         FAIL() << "written into a missing folder";
     } catch (const Failure& failure) {
         EXPECT_NE(failure.Description().find("could not be saved to \"" + sFile + "\""),
@@ -84,26 +85,28 @@ TEST_F(AnswersFileTest, AFileThatCannotBeWrittenNamesItsFolder) {
 
 // The list as page 3 shows it; each answered name ticks the first entry of that name
 // not yet ticked, so that a name the catalogue holds twice can be ticked twice.
-TEST(DependencyTicksTest, TickTheFirstFreeEntryOfTheNameInAnyCase) {
+TEST(TickedDependenciesTest, TickTheFirstFreeEntryOfTheNameInAnyCase) {
     const std::vector<std::string> list = {"alpha", "Alpha", "Beta"};
     struct Row {
         std::vector<std::string> answered;
-        std::vector<bool> ticks;  // empty: refused
+        std::vector<std::string> ticked;  // in list order and spelling
+        bool refused;
     };
     const Row rows[] = {
-        {{}, {false, false, false}},
-        {{"BETA"}, {false, false, true}},
-        {{"Alpha"}, {true, false, false}},
-        {{"alpha", "ALPHA"}, {true, true, false}},
-        {{"Gamma"}, {}},
-        {{"Beta", "beta"}, {}},  // offered once only
+        {{}, {}, false},
+        {{"BETA"}, {"Beta"}, false},
+        {{"Alpha"}, {"alpha"}, false},
+        {{"Beta", "alpha", "ALPHA"}, {"alpha", "Alpha", "Beta"}, false},
+        {{"Gamma"}, {}, true},
+        {{"Beta", "beta"}, {}, true},  // offered once only
     };
     for (const Row& row : rows) {
         const std::string sCase = ::testing::PrintToString(row.answered);
         try {
-            EXPECT_EQ(DependencyTicks("a.json", row.answered, list), row.ticks) << sCase;
+            EXPECT_EQ(TickedDependencies("a.json", row.answered, list), row.ticked) << sCase;
+            EXPECT_FALSE(row.refused) << sCase;
         } catch (const Failure& refusal) {
-            EXPECT_TRUE(row.ticks.empty()) << sCase << ": " << refusal.Description();
+            EXPECT_TRUE(row.refused) << sCase << ": " << refusal.Description();
             EXPECT_NE(refusal.Description().find("offers no such dependency"), std::string::npos);
         }
     }

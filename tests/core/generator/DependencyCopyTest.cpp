@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/content/DependencyCatalogue.h"
+#include "core/generator/DependencyCopy.h"
 #include "core/platform/Failure.h"
 #include "core/platform/NativePath.h"
 #include "support/AppFolderFixture.h"
@@ -35,7 +36,7 @@ public:  // the failure table prepares the fixture from outside
         return JoinPath(packageDirectory + "dependencies", sName);
     }
     void Copy(const std::vector<std::string>& ticked) {
-        CopyDependencies(appFolder.Path(), packageDirectory, ticked);
+        CopyDependencies(ticked, PackageLayout(appFolder.Path(), packageDirectory, "Night Sky"));
     }
 
     std::vector<DependencyRecord> PackageCatalogueRecords() const {

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/content/FileDetails.h"
 #include "core/generator/GenerationRun.h"
 #include "core/platform/NativePath.h"
 #include "support/AppFolderFixture.h"
@@ -40,11 +39,11 @@ public:  // the failure table prepares the fixture from outside
         for (const char* sName : {"index.htm", "stars.gif", "chime.wav"}) {
             const std::string sPath = JoinPath(work / "content", sName);
             WriteTextFile(sPath, std::string("content of ") + sName);
-            answers.contentFiles.push_back(sPath);
+            answers.contentFiles.push_back({sPath, false});
         }
     }
 
-    void Run() { CreateSetupFiles(answers, {appFolder.Path(), ".", details, reporter}); }
+    void Run() { CreateSetupFiles(answers, {appFolder.Path(), ".", reporter}); }
 
     std::string InPackage(const std::string& sRelative) const { return answers.packageDirectory + sRelative; }
     std::string InSupport(const std::string& sName) const { return JoinPath(InPackage("support"), sName); }
@@ -52,7 +51,6 @@ public:  // the failure table prepares the fixture from outside
     AppFolderFixture appFolder;
     TempFolder work;
     PackageAnswers answers;
-    FileDetails details;
     RecordingReporter reporter;
 };
 
@@ -72,8 +70,8 @@ TEST_F(GenerationRunTest, GoodRunWritesTheWholeLayout) {
         EXPECT_EQ(kPackagedKit[i] == "Setup.lst" ? sPackaged.substr(0, sTemplate.size()) : sPackaged, sTemplate)
             << kPackagedKit[i];
     }
-    for (const std::string& sPath : answers.contentFiles) {
-        EXPECT_EQ(ReadTextFile(InSupport(FromNativePath(ToNativePath(sPath).filename()))), ReadTextFile(sPath));
+    for (const ContentFile& file : answers.contentFiles) {
+        EXPECT_EQ(ReadTextFile(InSupport(FromNativePath(ToNativePath(file.path).filename()))), ReadTextFile(file.path));
     }
 }
 
@@ -125,14 +123,8 @@ std::string Support(const char* sName) {
 const FailureCase kFailureCases[] = {
     {"MissingHostTemplate",
      [](GenerationRunTest& test) { fs::remove(ToNativePath(test.appFolder.SetupKitFile("Glimvane.sss"))); },
-#ifdef _WIN32
-     // Names differing only in case are one file here: the runtime template goes too.
-     {"step: File not found: \"", "kit: glimvane.sss -> glimvane.dl_"},
-     {"AsycFilt.dl_", "VB5StKit.dl_", Support("index.htm")},
-#else
      {"step: File not found: \""},
-     {"AsycFilt.dl_", "qmkinetx.oc_", Support("index.htm")},
-#endif
+     {"AsycFilt.dl_", "glimvane.dl_", "qmkinetx.oc_", Support("index.htm")},
      {"Night Sky.sc_"}},
     {"MissingFirstKitTemplate",
      [](GenerationRunTest& test) { fs::remove(ToNativePath(test.appFolder.SetupKitFile("AsycFilt.sss"))); },
@@ -145,7 +137,7 @@ const FailureCase kFailureCases[] = {
      {"AsycFilt.dl_", "MSVBVM50.dl_", "Setup.exe", "Setup.lst", "Setup1.ex_"},
      {"St5unst.ex_", "VB5StKit.dl_", "glimvane.dl_", "qmkinetx.oc_"}},
     {"ContentFileDeletedAfterListing",
-     [](GenerationRunTest& test) { fs::remove(ToNativePath(test.answers.contentFiles[1])); },
+     [](GenerationRunTest& test) { fs::remove(ToNativePath(test.answers.contentFiles[1].path)); },
      {"step: File not found: \""},
      {Support("index.htm")},
      {Support("stars.gif"), Support("chime.wav")}},

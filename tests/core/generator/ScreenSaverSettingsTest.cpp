@@ -18,7 +18,10 @@ protected:
     }
 
     void Write() {
-        WriteScreenSaverSettings(packageDirectory, "Night Sky", screens, closingOptions, ".");
+        PackageAnswers answers;
+        answers.screens = screens;
+        answers.closingOptions = closingOptions;
+        WriteScreenSaverSettings(answers, PackageLayout("", packageDirectory, "Night Sky"), ".");
     }
     std::string Settings() const { return ReadTextFile(settingsFile); }
 

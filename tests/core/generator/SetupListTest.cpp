@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/content/FileDetails.h"
 #include "core/generator/SetupList.h"
 #include "core/platform/Failure.h"
 #include "core/platform/NativePath.h"
@@ -48,26 +47,20 @@ std::string Padded(const std::string& sName) {
 
 class SetupListTest : public ::testing::Test {
 protected:
-    void MarkForRegistration(const std::string& sPath) {
-        details.GetFileDetails(sPath)->bIsActiveX = true;
-    }
     void Write(const std::string& sName) {
-        WriteSetupList(sName, packageDirectory, contentFiles, details);
+        WriteSetupList(contentFiles, PackageLayout("", packageDirectory, sName));
     }
     std::string SetupList() const { return ReadTextFile(setupList); }
 
     TempFolder folder;
     const std::string packageDirectory = WithTrailingSeparator(folder.Path());
     const std::string setupList = packageDirectory + "Setup.lst";
-    std::vector<std::string> contentFiles;
-    FileDetails details;
+    std::vector<ContentFile> contentFiles;
 };
 
 TEST_F(SetupListTest, NightSkyOnTheKitTemplate) {
     WriteTextFile(setupList, kTemplate);
-    contentFiles = {"C:\\Art\\clock.ocx", "C:\\Art\\index.htm", "C:\\Art\\stars.dll"};
-    MarkForRegistration("C:\\Art\\clock.ocx");
-    MarkForRegistration("C:\\Art\\stars.dll");
+    contentFiles = {{"C:\\Art\\clock.ocx", true}, {"C:\\Art\\index.htm", false}, {"C:\\Art\\stars.dll", true}};
 
     Write("Night Sky");
 
@@ -108,8 +101,7 @@ TEST_F(SetupListTest, NameWithACommaIsQuotedInTheHostRecord) {
 // Which listed files are marked, and what the ActiveX section then holds.
 struct ActiveXCase {
     const char* name;
-    std::vector<std::string> marked;  // as the details store was asked, in any order
-    std::vector<std::string> listed;  // the content file list at Finish
+    std::vector<ContentFile> listed;  // the content file list at Finish, with the marks
     std::vector<std::string> fields;  // Control1, Control2, ...; none: no section at all
 };
 
@@ -117,17 +109,11 @@ void PrintTo(const ActiveXCase& activeXCase, std::ostream* out) {
     *out << activeXCase.name;
 }
 
-class SetupListActiveXTest : public SetupListTest,
-                             public ::testing::WithParamInterface<ActiveXCase> {};
+class SetupListActiveXTest : public SetupListTest, public ::testing::WithParamInterface<ActiveXCase> {};
 
 TEST_P(SetupListActiveXTest, NumbersTheMarkedListedFilesInListOrder) {
     const ActiveXCase& activeXCase = GetParam();
-    for (const std::string& sPath : activeXCase.marked) {
-        MarkForRegistration(sPath);
-    }
-    contentFiles = activeXCase.listed;
-    WriteProfileEntries(
-        setupList, [&](ProfileFile& file) { WriteActiveXEntries(file, contentFiles, details); });
+    WriteProfileEntries(setupList, [&](ProfileFile& file) { WriteActiveXEntries(file, activeXCase.listed); });
 
     std::string expected;
     for (size_t i = 0; i < activeXCase.fields.size(); ++i) {
@@ -139,28 +125,16 @@ TEST_P(SetupListActiveXTest, NumbersTheMarkedListedFilesInListOrder) {
 const std::string kLongName = std::string(300, 'x') + ".ocx";
 
 const ActiveXCase kActiveXCases[] = {
-    {"NoneMarked", {}, {"C:\\Art\\a.ocx", "C:\\Art\\b.htm"}, {}},
+    {"NoneMarked", {{"C:\\Art\\a.ocx", false}, {"C:\\Art\\b.htm", false}}, {}},
     {"MarkedUnmarkedMarked",
-     {"C:\\Art\\C.dll", "C:\\Art\\A.ocx"},
-     {"C:\\Art\\A.ocx", "C:\\Art\\B.htm", "C:\\Art\\C.dll"},
+     {{"C:\\Art\\A.ocx", true}, {"C:\\Art\\B.htm", false}, {"C:\\Art\\C.dll", true}},
      {Padded("A.ocx"), Padded("C.dll")}},
-    {"MarkedThenRemovedIsNotWritten",
-     {"C:\\Art\\gone.ocx", "C:\\Art\\c.dll"},
-     {"C:\\Art\\b.htm", "C:\\Art\\c.dll"},
-     {Padded("c.dll")}},
-    // The store is keyed by file name, so the record made for the first path still counts.
-    {"RemovedAndAddedAgainKeepsItsMark",
-     {"C:\\Old\\clock.ocx"},
-     {"D:\\New\\CLOCK.OCX"},
-     {Padded("clock.ocx")}},
-    {"LongNameCutTo255",
-     {"C:\\Art\\" + kLongName},
-     {"C:\\Art\\" + kLongName},
-     {kLongName.substr(0, 255)}},
+    // The listed file's own name, in its own letter case.
+    {"NameAsListed", {{"D:\\New\\CLOCK.OCX", true}}, {Padded("CLOCK.OCX")}},
+    {"LongNameCutTo255", {{"C:\\Art\\" + kLongName, true}}, {kLongName.substr(0, 255)}},
     // One character of the code page, one byte in the file, whatever its length in UTF-8.
     {"NameBeyondAsciiCountedByCharacters",
-     {"C:\\Art\\m\xC3\xA9t\xC3\xA9o.ocx"},
-     {"C:\\Art\\m\xC3\xA9t\xC3\xA9o.ocx"},
+     {{"C:\\Art\\m\xC3\xA9t\xC3\xA9o.ocx", true}},
      {"m\xE9t\xE9o.ocx" + std::string(255 - 9, ' ')}},
 };
 
@@ -170,8 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Marks, SetupListActiveXTest, ::testing::ValuesIn(kActiv
 // A name the code page cannot hold is reported, not written as "?", and the
 // entries that can be written still are.
 TEST_F(SetupListTest, NameOutsideTheCodePageIsReportedWithTheFile) {
-    contentFiles = {"C:\\Art\\clock.ocx"};
-    MarkForRegistration("C:\\Art\\clock.ocx");
+    contentFiles = {{"C:\\Art\\clock.ocx", true}};
     try {
         Write("Nacht \xE2\x98\x85");
         FAIL() << "no failure";

@@ -30,18 +30,17 @@ std::map<std::string, std::uintmax_t> Tree(const std::string& sFolder) {
 class HeadlessBuildTest : public ::testing::Test {
 public:  // the refusal table prepares the fixture from outside
     HeadlessBuildTest() {
-        SavedAnswers saved;
-        saved.package.name = "Night Sky";
-        saved.package.packageDirectory = packageDirectory;
+        PackageAnswers saved;
+        saved.name = "Night Sky";
+        saved.packageDirectory = packageDirectory;
         for (const char* sName : {"index.htm", "clock.ocx"}) {
             const std::string sPath = JoinPath(work / "content", sName);
             WriteTextFile(sPath, std::string("content of ") + sName);
-            saved.package.contentFiles.push_back(sPath);
+            saved.contentFiles.push_back({sPath, std::string(sName) == "clock.ocx"});
         }
-        saved.registrationMarks = {false, true};
-        saved.package.screens.startup = "index.htm";
-        saved.package.screens.aboutWidth = "12.5";
-        saved.package.screens.about = "index.htm";
+        saved.screens.startup = "index.htm";
+        saved.screens.aboutWidth = "12.5";
+        saved.screens.about = "index.htm";
         answers = AnswersJson::parse(AnswersFileText(saved));
     }
 

@@ -13,18 +13,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(FileSystemTest, PlainFilesLeaveOutFoldersAndHiddenFiles) {
+TEST(FileSystemTest, PlainFilesLeaveOutFoldersAndHiddenFilesAndLinksAreApart) {
     TempFolder folder;
     WriteTextFile(folder / "page.htm", "x");
     WriteTextFile(folder / ".hidden", "x");
     fs::create_directory(ToNativePath(folder / "sub"));
-    EXPECT_EQ(ListPlainFiles(folder.Path()), std::vector<std::string>{"page.htm"});
+    fs::create_symlink(ToNativePath(folder / "page.htm"), ToNativePath(folder / "link.htm"));
+    const FolderListing listing = ListFolder(folder.Path());
+    EXPECT_EQ(listing.plainFiles, std::vector<std::string>{"page.htm"});
+    EXPECT_EQ(listing.links, std::vector<std::string>{"link.htm"});
 }
 
 TEST(FileSystemTest, ListingAMissingFolderFailsNamingIt) {
     TempFolder folder;
     try {
-        ListPlainFiles(folder / "missing");
+        ListFolder(folder / "missing");
         FAIL() << "no failure";
     } catch (const Failure& failure) {
         EXPECT_NE(failure.Description().find("missing"), std::string::npos) << failure.Description();
@@ -56,12 +59,12 @@ TEST(FileSystemTest, ReplacingAWholeFileLeavesOnlyTheFileOrNothingChanged) {
     WriteTextFile(folder / "answers.json", "old");
     EXPECT_EQ(ReplaceWholeFile(folder / "answers.json", "new"), "");
     EXPECT_EQ(ReadTextFile(folder / "answers.json"), "new");
-    EXPECT_EQ(ListPlainFiles(folder.Path()), std::vector<std::string>{"answers.json"});
+    EXPECT_EQ(ListFolder(folder.Path()).plainFiles, std::vector<std::string>{"answers.json"});
 
     fs::create_directory(ToNativePath(folder / "a folder"));
     EXPECT_NE(ReplaceWholeFile(folder / "a folder", "new"), "");  // cannot take the folder's place
     EXPECT_TRUE(IsExistingDirectory(folder / "a folder"));
-    EXPECT_EQ(ListPlainFiles(folder.Path()), std::vector<std::string>{"answers.json"});
+    EXPECT_EQ(ListFolder(folder.Path()).plainFiles, std::vector<std::string>{"answers.json"});
 }
 
 }  // namespace

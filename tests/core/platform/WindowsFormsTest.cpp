@@ -8,7 +8,7 @@
 #include "core/platform/FileSystem.h"
 #include "core/platform/NativePath.h"
 #include "support/TempFolder.h"
-#include "core/checks/DestinationListings.h"
+#include "core/checks/DestinationInspection.h"
 
 namespace glimforge::test {
 namespace {
@@ -28,7 +28,7 @@ TEST_F(WindowsFormsTest, HiddenAndSystemFilesAreNotPlainFiles) {
     WriteTextFile(folder / "page.htm", "x");
     SetAttributes(folder / "hidden.htm", FILE_ATTRIBUTE_HIDDEN);
     SetAttributes(folder / "system.htm", FILE_ATTRIBUTE_SYSTEM);
-    EXPECT_EQ(ListPlainFiles(folder.Path()), std::vector<std::string>{"page.htm"});
+    EXPECT_EQ(ListFolder(folder.Path()).plainFiles, std::vector<std::string>{"page.htm"});
     SetAttributes(folder / "hidden.htm", FILE_ATTRIBUTE_NORMAL);  // so that the folder can go
     SetAttributes(folder / "system.htm", FILE_ATTRIBUTE_NORMAL);
 }
@@ -38,17 +38,17 @@ TEST_F(WindowsFormsTest, DestinationByDrivePathAndByNetworkStylePath) {
     const std::string sNetworkStylePath = "\\\\?\\" + folder.Path();  // two backslashes: listed as a network path
     ASSERT_NE(sDrivePath.find(':'), std::string::npos);
     for (const std::string& sPath : {sDrivePath, sNetworkStylePath}) {
-        EXPECT_TRUE(ListsAsEmpty(sPath)) << sPath;
+        EXPECT_EQ(InspectDestination(sPath).state, DestinationState::Empty) << sPath;
     }
     std::filesystem::create_directory(ToNativePath(folder / "subfolder"));
     WriteTextFile(folder / "desktop.ini", "x");
     SetAttributes(folder / "desktop.ini", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
     for (const std::string& sPath : {sDrivePath, sNetworkStylePath}) {
-        EXPECT_TRUE(ListsAsEmpty(sPath)) << "only a subfolder and a hidden system file: " << sPath;
+        EXPECT_EQ(InspectDestination(sPath).state, DestinationState::Empty) << "only a subfolder and a hidden system file: " << sPath;
     }
     WriteTextFile(folder / "page.htm", "x");
     for (const std::string& sPath : {sDrivePath, sNetworkStylePath}) {
-        EXPECT_FALSE(ListsAsEmpty(sPath)) << sPath;
+        EXPECT_EQ(InspectDestination(sPath).state, DestinationState::HoldsFiles) << sPath;
     }
     SetAttributes(folder / "desktop.ini", FILE_ATTRIBUTE_NORMAL);
 }

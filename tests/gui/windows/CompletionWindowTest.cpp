@@ -65,6 +65,9 @@ TEST_F(CompletionWindowTest, DoneStartsSetupOnlyWhenTickedAndEveryWayCloses) {
     for (const ClosingRow& row : rows) {
         SCOPED_TRACE(row.how);
         const int iStartedBefore = seams.processStarter.Started().size();
+        if (row.starts) {
+            seams.processStarter.ExpectStart();
+        }
         Display(sSetupDir, [&](QDialog& window) {
             auto* chkTestSetup = ControlOf<QCheckBox>(window, "chkTestSetup");
             EXPECT_TRUE(chkTestSetup->isChecked()) << "the box must be ticked when the window opens";
@@ -97,7 +100,7 @@ protected:
         std::filesystem::create_directories(ToNativePath(sDirectory));
         OpenWizard();
         SetText("txtSetupDest", QString::fromStdString(sDirectory));
-        GoToPage(7);
+        GoToPage(Page::Finish);
         sSetupExe = Text("txtSetupDest") + "Setup.exe";
         seams.modalWindows.Expect(PressDone);
     }
@@ -106,6 +109,7 @@ protected:
 };
 
 TEST_F(CompletionAfterFinishTest, DoneStartsThePackagesOwnSetupExe) {
+    seams.processStarter.ExpectStart();
     Click("cmdGenSetup");
     EXPECT_EQ(seams.processStarter.Started(), QStringList{sSetupExe});
     EXPECT_TRUE(Exists(sSetupExe.toStdString()));
@@ -114,11 +118,9 @@ TEST_F(CompletionAfterFinishTest, DoneStartsThePackagesOwnSetupExe) {
 
 TEST_F(CompletionAfterFinishTest, AStartThatFailsIsExplainedOnceAndTheWizardStillCloses) {
     const QString sReason = "The file \"" + sSetupExe + "\" does not exist.";
-    seams.processStarter.FailWith(sReason);
-    seams.messageBoxes.Expect({"Setup.exe could not be started for a test.\r\n\r\n" + sReason +
-                                   "\r\n\r\nEverything the wizard wrote stays in the package directory; start "
-                                   "Setup.exe from there yourself once the problem is solved.",
-                               MessageIcon::Warning});
+    seams.processStarter.ExpectStart(sReason);
+    seams.messageBoxes.Expect({MessageId::SetupNotStarted, MessageIcon::Warning, MessageButtons::Ok, "Glimforge",
+                               sReason});
     Click("cmdGenSetup");
     EXPECT_EQ(seams.processStarter.Started().size(), 1);
     EXPECT_EQ(seams.messageBoxes.Shown().size(), 1u);

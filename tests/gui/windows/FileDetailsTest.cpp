@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         WizardFixture::SetUp();
         OpenWizard();
-        GoToPage(4);
+        GoToPage(Page::Content);
     }
 
     // Lists a content file of the given size and selects it.

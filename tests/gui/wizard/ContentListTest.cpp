@@ -13,19 +13,14 @@
 namespace glimforge::test {
 namespace {
 
-using namespace std::string_literals;  // "..."s keeps the NULs inside the text
-
-Message DuplicateWarning(const QString& sName) {
-    return {"A file with the name " + sName + " already exists.  This file cannot be added.", MessageIcon::Warning,
-            MessageButtons::Ok, "Add"};
-}
+const ExpectedMessage kRefused{MessageId::ContentFileRefused, MessageIcon::Warning, MessageButtons::Ok, "Add"};
 
 class ContentListTest : public WizardFixture {
 protected:
     void SetUp() override {
         WizardFixture::SetUp();
         OpenWizard();
-        GoToPage(4);
+        GoToPage(Page::Content);
     }
 
     QListWidget* List() const { return Find<QListWidget>("lstFiles"); }
@@ -51,14 +46,13 @@ protected:
     QString Content(const std::string& sName) const {
         return QString::fromStdString(JoinPath(workFolder / "content", sName));
     }
+    // The path of a file of the same name in another folder.
+    QString Elsewhere(const std::string& sName) const {
+        return QString::fromStdString(JoinPath(workFolder / "elsewhere", sName));
+    }
     QString MadeContent(const std::string& sName) const {
         WriteTextFile(Content(sName).toStdString(), "content of " + sName);
         return Content(sName);
-    }
-
-    void AddThroughDialog(const QStringList& paths) {
-        seams.fileDialogs.Choose(paths);
-        Click("cmdAddFile");
     }
 
     void Select(int iRow) { List()->setCurrentRow(iRow); }
@@ -86,8 +80,8 @@ protected:
 
 TEST_F(ContentListTest, AddListsTheChosenFilesInOrderAsGiven) {
     const QStringList chosen = {Content("index.htm"), Content("stars.gif"), Content("chime.wav")};
-    AddThroughDialog(chosen);
-    AddThroughDialog({Content("about.htm")});
+    AddContentFiles(chosen);
+    AddContentFiles({Content("about.htm")});
 
     EXPECT_EQ(Listed(), chosen + QStringList{Content("about.htm")});
     ASSERT_EQ(seams.fileDialogs.Requests().size(), 2u);
@@ -96,15 +90,15 @@ TEST_F(ContentListTest, AddListsTheChosenFilesInOrderAsGiven) {
 }
 
 TEST_F(ContentListTest, CancelledDialogAddsNothingAndSaysNothing) {
-    Click("cmdAddFile");  // nothing queued: the dialog is cancelled
+    AddContentFiles({});  // the dialog is cancelled
     EXPECT_TRUE(Listed().isEmpty());
     EXPECT_TRUE(seams.messageBoxes.Shown().empty());
 }
 
 TEST_F(ContentListTest, DuplicateInTheMiddleOfABatchIsRefusedAndTheBatchGoesOn) {
-    AddThroughDialog({Content("index.htm")});
-    seams.messageBoxes.Expect(DuplicateWarning("INDEX.HTM"));
-    AddThroughDialog({Content("stars.gif"), "/elsewhere/INDEX.HTM", Content("chime.wav")});
+    AddContentFiles({Content("index.htm")});
+    seams.messageBoxes.Expect(kRefused);
+    AddContentFiles({Content("stars.gif"), Elsewhere("INDEX.HTM"), Content("chime.wav")});
 
     EXPECT_EQ(Listed(), (QStringList{Content("index.htm"), Content("stars.gif"), Content("chime.wav")}));
     ASSERT_EQ(seams.messageBoxes.Shown().size(), 1u);
@@ -113,21 +107,13 @@ TEST_F(ContentListTest, DuplicateInTheMiddleOfABatchIsRefusedAndTheBatchGoesOn) 
 }
 
 TEST_F(ContentListTest, NameWindowsCannotHoldIsRefusedAndTheBatchGoesOn) {
-    seams.messageBoxes.ExpectContaining({"\"" + Content("what?.htm") + "\" cannot be added, because its name holds the "
-                                         "character \"?\"",
-                                         MessageIcon::Warning, MessageButtons::Ok, "Add"});
-    AddThroughDialog({Content("what?.htm"), Content("index.htm")});
+    seams.messageBoxes.Expect(kRefused);
+    AddContentFiles({Content("what?.htm"), Content("index.htm")});
     EXPECT_EQ(Listed(), QStringList{Content("index.htm")});
 }
 
-TEST_F(ContentListTest, WindowsDialogResultsAddTheirPaths) {
-    wizard->AddFilesFromDialog(QString::fromStdString("C:\\Content\0index.htm\0stars.gif\0"s));
-    wizard->AddFilesFromDialog("\\\\server\\share\\chime.wav");
-    EXPECT_EQ(Listed(), (QStringList{"C:\\Content\\index.htm", "C:\\Content\\stars.gif", "\\\\server\\share\\chime.wav"}));
-}
-
 TEST_F(ContentListTest, RemoveDropsTheSelectedEntryAndFreesItsName) {
-    AddThroughDialog({Content("index.htm"), Content("stars.gif")});
+    AddContentFiles({Content("index.htm"), Content("stars.gif")});
     List()->clearSelection();
     Click("cmdRemoveFile");
     EXPECT_EQ(Listed().size(), 2);
@@ -136,16 +122,16 @@ TEST_F(ContentListTest, RemoveDropsTheSelectedEntryAndFreesItsName) {
     Click("cmdRemoveFile");
     EXPECT_EQ(Listed(), QStringList{Content("stars.gif")});
 
-    AddThroughDialog({"/elsewhere/index.htm"});  // no warning: the name is free again
-    EXPECT_EQ(Listed(), (QStringList{Content("stars.gif"), "/elsewhere/index.htm"}));
+    AddContentFiles({Elsewhere("index.htm")});  // no warning: the name is free again
+    EXPECT_EQ(Listed(), (QStringList{Content("stars.gif"), Elsewhere("index.htm")}));
 }
 
 TEST_F(ContentListTest, DroppedFilesAreAddedAsIfChosen) {
-    AddThroughDialog({"/elsewhere/index.htm"});
-    seams.messageBoxes.Expect(DuplicateWarning("index.htm"));
+    AddContentFiles({Elsewhere("index.htm")});
+    seams.messageBoxes.Expect(kRefused);
     ASSERT_TRUE(Drop({MadeContent("stars.gif"), MadeContent("index.htm"), MadeContent("chime.wav")}));
 
-    EXPECT_EQ(Listed(), (QStringList{"/elsewhere/index.htm", Content("stars.gif"), Content("chime.wav")}));
+    EXPECT_EQ(Listed(), (QStringList{Elsewhere("index.htm"), Content("stars.gif"), Content("chime.wav")}));
     EXPECT_TRUE(seams.messageBoxes.Shown()[0].bWaitPointer);
 }
 
@@ -159,28 +145,27 @@ TEST_F(ContentListTest, DragCarryingAFolderOrAMissingFileIsRefusedWhole) {
 TEST_F(ContentListTest, FullListRefusesTheRestOfTheBatchWithOneWarning) {
     QStringList batch;
     for (int i = 0; i < 32767 + 2; ++i) {
-        batch.push_back(QStringLiteral("/content/file%1.gif").arg(i));
+        batch.push_back(Content("file" + std::to_string(i) + ".gif"));
     }
-    seams.messageBoxes.ExpectContaining({"the last 2 file(s) you chose were not added", MessageIcon::Warning,
-                                         MessageButtons::Ok, "Add"});
-    AddThroughDialog(batch);
+    seams.messageBoxes.Expect({MessageId::ContentListFull, MessageIcon::Warning, MessageButtons::Ok, "Add"});
+    AddContentFiles(batch);
     EXPECT_EQ(List()->count(), 32767);
-    EXPECT_EQ(Listed().back(), "/content/file32766.gif");
+    EXPECT_EQ(Listed().back(), Content("file32766.gif"));
 }
 
 const char* const kScreenLists[] = {"cboStartup", "cboPreview", "cboAbout", "cboProperties", "cboHelp"};
 
 TEST_F(ContentListTest, ScreenListsOfferTheHtmlFilesInAlphabeticalOrder) {
-    AddThroughDialog({Content("page.html"), Content("logo.gif"), Content("notes.htm.txt"), "/site/INDEX.HTM"});
-    GoToPage(5);
+    AddContentFiles({Content("page.html"), Content("logo.gif"), Content("notes.htm.txt"), Elsewhere("INDEX.HTM")});
+    GoToPage(Page::Screens);
     for (const char* sList : kScreenLists) {
         EXPECT_EQ(Offered(sList), (QStringList{"", "INDEX.HTM", "notes.htm.txt", "page.html"})) << sList;
     }
 }
 
 TEST_F(ContentListTest, ScreenTextsSurviveLeavingAndReenteringPageFive) {
-    AddThroughDialog({Content("index.htm"), Content("about.htm")});
-    GoToPage(5);
+    AddContentFiles({Content("index.htm"), Content("about.htm")});
+    GoToPage(Page::Screens);
     Type("cboStartup", "http://example.com/night-sky/");
     Find<QComboBox>("cboAbout")->setCurrentIndex(1);  // about.htm, picked
     Click("cmdBack");

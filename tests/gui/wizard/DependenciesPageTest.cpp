@@ -58,11 +58,11 @@ TEST_P(DependenciesLoadTest, FillsTheListWithCheckBoxes) {
         fs::remove(ToNativePath(CataloguePath()));
     }
     if (*load.message) {
-        seams.messageBoxes.ExpectContaining({load.message});  // OK, no icon, the application title
+        seams.messageBoxes.Expect({MessageId::CatalogueUnreadable});  // OK, no icon, the application title
     }
     OpenWizard();
 
-    EXPECT_EQ(wizard->Page(), 1);
+    EXPECT_EQ(CurrentPage(), Page::Name);
     EXPECT_EQ(ListedNames(), load.listed);
     for (int i = 0; i < List()->count(); ++i) {
         EXPECT_TRUE(List()->item(i)->flags() & Qt::ItemIsUserCheckable);
@@ -88,11 +88,11 @@ protected:
     }
 
     void TickAllAndFinish() {
-        GoToPage(3);
+        GoToPage(Page::Dependencies);
         for (int i = 0; i < List()->count(); ++i) {
             List()->item(i)->setCheckState(Qt::Checked);
         }
-        GoToPage(7);
+        GoToPage(Page::Finish);
         seams.modalWindows.Expect([](QDialog& complete) { complete.close(); });
         Click("cmdGenSetup");
     }
@@ -112,7 +112,7 @@ TEST_F(DependenciesFinishTest, TickedEntriesReachThePackageInListOrder) {
 
 TEST_F(DependenciesFinishTest, ExistingDependenciesFolderIsReportedAndNothingCopied) {
     fs::create_directory(ToNativePath(packageDirectory + "dependencies"));
-    seams.messageBoxes.ExpectContaining({"A file or folder of that name already exists"});
+    seams.messageBoxes.Expect({MessageId::StepFailed});
     TickAllAndFinish();
     EXPECT_TRUE(fs::is_empty(ToNativePath(packageDirectory + "dependencies")));
     EXPECT_EQ(seams.modalWindows.Shown(), QStringList{"frmSetupComplete"});

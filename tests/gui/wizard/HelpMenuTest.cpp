@@ -48,7 +48,7 @@ protected:
 
     // The page and every entry that the menu must leave alone.
     QStringList State() const {
-        QStringList state{QString::number(wizard->Page())};
+        QStringList state{QString::number(PageNumberOf(CurrentPage()))};
         for (const char* control : {"txtName", "txtSetupDest", "cboStartup", "cboHelp", "txtAboutWidth"}) {
             state << Text(control);
         }
@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(HelpMenuTest, EachItemOpensItsDocumentAndLeavesTheWizardAsItWas) {
-    GoToPage(4);
+    GoToPage(Page::Content);
     const QStringList before = State();
     for (const MenuRow& row : kMenu) {
         SCOPED_TRACE(row.item);
@@ -86,9 +86,9 @@ TEST_F(HelpMenuTest, EachItemOpensItsDocumentAndLeavesTheWizardAsItWas) {
 
 TEST_F(HelpMenuTest, F1OpensTheHelpPageOnAnyPage) {
     QApplication::setActiveWindow(wizard.get());
-    for (const PageNumber iPage : {1, 2, 4, 5, 7}) {
-        SCOPED_TRACE(iPage);
-        GoToPage(iPage);
+    for (const Page page : {Page::Name, Page::Destination, Page::Content, Page::Screens, Page::Finish}) {
+        SCOPED_TRACE(PageNumberOf(page));
+        GoToPage(page);
         const QStringList before = State();
         QWidget* focused = QApplication::focusWidget();
         QTest::keyClick(focused ? focused : wizard.get(), Qt::Key_F1);

@@ -12,16 +12,12 @@
 namespace glimforge::test {
 namespace {
 
-const QString kHoldsFiles =
-    "The destination directory already contains files.  Setup wizard requires an empty directory to create the "
-    "distribution program.  Please remove all files from this directory or select a new directory.";
-
 class PageChecksDestinationTest : public WizardFixture {
 protected:
     void SetUp() override {
         WizardFixture::SetUp();
         OpenWizard();
-        GoToPage(2);
+        GoToPage(Page::Destination);
     }
 
     // A folder of the work folder, without a trailing separator, as the directory list reports it.
@@ -34,9 +30,10 @@ protected:
         Click("cmdNext");
     }
 
+    // The question names the full path of the folder it would make.
     void ExpectCreateQuestion(const QString& sDestination, MessageAnswer answer) {
-        seams.messageBoxes.Expect({sDestination + "\r\n\r\nThis directory doesn't exist.  Do you want to create it?",
-                                   MessageIcon::Question, MessageButtons::YesNo},
+        seams.messageBoxes.Expect({MessageId::DestinationMissing, MessageIcon::Question, MessageButtons::YesNo,
+                                   "Glimforge", sDestination + "\r\n"},
                                   answer);
     }
 
@@ -49,13 +46,13 @@ protected:
 
 TEST_F(PageChecksDestinationTest, AcceptedDestinationLosesItsBlanksAndEndsInOneSeparator) {
     NextWithDestination("  " + Folder("package") + "  ");
-    EXPECT_EQ(wizard->Page(), 3);
+    EXPECT_EQ(CurrentPage(), Page::Dependencies);
     EXPECT_EQ(Text("txtSetupDest").toStdString(), packageDirectory);
     EXPECT_EQ(List()->Path(), Folder("package"));
 
     Click("cmdBack");  // checked again, still one separator
     Click("cmdNext");
-    EXPECT_EQ(wizard->Page(), 3);
+    EXPECT_EQ(CurrentPage(), Page::Dependencies);
     EXPECT_EQ(Text("txtSetupDest").toStdString(), packageDirectory);
 }
 
@@ -68,16 +65,16 @@ TEST_F(PageChecksDestinationTest, FolderWithoutPlainFilesIsEmpty) {
         SCOPED_TRACE(folder);
         WriteTextFile(JoinPath(workFolder / folder, inside), "x");
         NextWithDestination(Folder(folder));
-        EXPECT_EQ(wizard->Page(), 3);
+        EXPECT_EQ(CurrentPage(), Page::Dependencies);
         Click("cmdBack");
     }
 }
 
 TEST_F(PageChecksDestinationTest, FolderWithAPlainFileIsRefused) {
     WriteTextFile(workFolder / "full/index.htm", "<html></html>");
-    seams.messageBoxes.Expect({kHoldsFiles, MessageIcon::Warning});
+    seams.messageBoxes.Expect({MessageId::DestinationRefused, MessageIcon::Warning});
     NextWithDestination(Folder("full"));
-    EXPECT_EQ(wizard->Page(), 2);
+    EXPECT_EQ(CurrentPage(), Page::Destination);
     EXPECT_EQ(Text("txtSetupDest"), Folder("full"));  // the directory list moved there
     EXPECT_TRUE(Exists(workFolder / "full/index.htm"));
 }
@@ -85,41 +82,70 @@ TEST_F(PageChecksDestinationTest, FolderWithAPlainFileIsRefused) {
 TEST_F(PageChecksDestinationTest, MissingFolderAnsweredNoCreatesNothing) {
     ExpectCreateQuestion(Folder("new"), MessageAnswer::No);
     NextWithDestination(Folder("new") + " ");
-    EXPECT_EQ(wizard->Page(), 2);
+    EXPECT_EQ(CurrentPage(), Page::Destination);
     EXPECT_FALSE(Exists(workFolder / "new"));
 }
 
 TEST_F(PageChecksDestinationTest, MissingFolderWhoseParentIsMissingCannotBeCreated) {
     const QString sDestination = Folder("missing/new");
     ExpectCreateQuestion(sDestination, MessageAnswer::Yes);
-    seams.messageBoxes.Expect(
-        {sDestination + "\r\n\r\nThe destination directory could not be created.", MessageIcon::Error});
+    seams.messageBoxes.Expect({MessageId::DestinationNotCreated, MessageIcon::Error});
     NextWithDestination(sDestination);
-    EXPECT_EQ(wizard->Page(), 2);
+    EXPECT_EQ(CurrentPage(), Page::Destination);
     EXPECT_FALSE(Exists(workFolder / "missing"));
 }
 
 TEST_F(PageChecksDestinationTest, MissingFolderAnsweredYesIsCreatedAndShown) {
     ExpectCreateQuestion(Folder("new"), MessageAnswer::Yes);
     NextWithDestination(Folder("new"));
-    EXPECT_EQ(wizard->Page(), 3);
+    EXPECT_EQ(CurrentPage(), Page::Dependencies);
     EXPECT_TRUE(std::filesystem::is_directory(ToNativePath(workFolder / "new")));
     EXPECT_EQ(List()->Path(), Folder("new"));
     EXPECT_EQ(Text("txtSetupDest").toStdString(), WithTrailingSeparator(workFolder / "new"));
 }
 
-TEST_F(PageChecksDestinationTest, FailedListingIsShownThenPassedOn) {
-    const QString sGone = Folder("gone");
-    seams.messageBoxes.ExpectContaining({"\r\n" + sGone, MessageIcon::Warning, MessageButtons::Ok, "Error"});
-    try {
-        wizard->DirectoryIsEmpty(sGone);
-        ADD_FAILURE() << "the listing of a missing folder did not fail";
-    } catch (const Failure& failure) {
-        ASSERT_EQ(seams.messageBoxes.Shown().size(), 1u);
-        EXPECT_EQ(seams.messageBoxes.Shown()[0].message.text.toStdString(),
-                  failure.Description() + " " + std::to_string(failure.Number()) + "\r\n" + sGone.toStdString());
-        EXPECT_NE(failure.Number(), 0);
+struct RefusedDestination {
+    const char* name;
+    void (*prepare)(const std::string& sWorkFolder);
+    const char* typed;  // under the work folder; empty: nothing typed
+    MessageIcon icon;
+};
+
+TEST_F(PageChecksDestinationTest, DestinationThatCannotTakeAPackageIsRefusedAndNothingIsMade) {
+    const RefusedDestination rows[] = {
+        {"nothing typed", [](const std::string&) {}, "", MessageIcon::Information},
+        {"a file", [](const std::string& sWork) { WriteTextFile(JoinPath(sWork, "file.txt"), "x"); }, "file.txt",
+         MessageIcon::Warning},
+        {"a folder holding a dangling link",
+         [](const std::string& sWork) {
+             std::filesystem::create_directories(ToNativePath(JoinPath(sWork, "linked")));
+             std::filesystem::create_symlink(ToNativePath(JoinPath(sWork, "elsewhere")),
+                                             ToNativePath(JoinPath(JoinPath(sWork, "linked"), "Night Sky.sc_")));
+         },
+         "linked", MessageIcon::Warning},
+    };
+    for (const RefusedDestination& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.prepare(workFolder.Path());
+        seams.messageBoxes.Expect({MessageId::DestinationRefused, row.icon});
+        NextWithDestination(*row.typed ? Folder(row.typed) : QString("   "));
+        EXPECT_EQ(CurrentPage(), Page::Destination);
     }
+    EXPECT_FALSE(Exists(workFolder / "elsewhere"));
+}
+
+TEST_F(PageChecksDestinationTest, RelativeDestinationIsTakenFromTheCurrentFolderAndShownInFull) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(ToNativePath(workFolder.Path()));
+    ExpectCreateQuestion(Folder("reldest"), MessageAnswer::Yes);
+    NextWithDestination("reldest");
+    EXPECT_EQ(CurrentPage(), Page::Dependencies);
+    EXPECT_EQ(Text("txtSetupDest").toStdString(), WithTrailingSeparator(workFolder / "reldest"));
+
+    Click("cmdBack");  // the folder it made is empty, and so accepted again
+    NextWithDestination("reldest");
+    EXPECT_EQ(CurrentPage(), Page::Dependencies);
+    std::filesystem::current_path(before);
 }
 
 TEST_F(PageChecksDestinationTest, OpeningAFolderOverwritesTheDestinationAndTypingMovesNothing) {
@@ -138,7 +164,7 @@ TEST_F(PageChecksDestinationTest, OpeningAFolderOverwritesTheDestinationAndTypin
     List()->setCurrentItem(ListItem("inner"));
     QTest::keyClick(List(), Qt::Key_Return);  // opens the folder; Next stays unpressed
     EXPECT_EQ(Text("txtSetupDest"), Folder("package/inner"));
-    EXPECT_EQ(wizard->Page(), 2);
+    EXPECT_EQ(CurrentPage(), Page::Destination);
 
     Type("txtSetupDest", Folder("package"));
     EXPECT_EQ(List()->Path(), Folder("package/inner"));
@@ -147,7 +173,7 @@ TEST_F(PageChecksDestinationTest, OpeningAFolderOverwritesTheDestinationAndTypin
 TEST_F(PageChecksDestinationTest, EnterOnTheOpenFolderPressesNext) {
     List()->MoveTo(Folder("package"));
     QTest::keyClick(List(), Qt::Key_Return);
-    EXPECT_EQ(wizard->Page(), 3);
+    EXPECT_EQ(CurrentPage(), Page::Dependencies);
 }
 
 TEST_F(PageChecksDestinationTest, PickedDriveMovesTheListAndTheDestination) {
@@ -164,8 +190,8 @@ TEST_F(PageChecksDestinationTest, UnreadableDriveIsReportedAndNothingMoves) {
     const QString sListBefore = List()->Path();
     auto* drives = Find<DriveList>("drvDrive");
     drives->AddDrive(Folder("unplugged"));
-    seams.messageBoxes.ExpectContaining({"\"" + Folder("unplugged") + "\" cannot be read", MessageIcon::Information,
-                                         MessageButtons::Ok, "Glimforge - Setup Wizard"});
+    seams.messageBoxes.Expect({MessageId::DriveUnreadable, MessageIcon::Information, MessageButtons::Ok,
+                               "Glimforge - Setup Wizard", Folder("unplugged")});
     drives->setCurrentIndex(drives->count() - 1);
 
     ASSERT_EQ(seams.messageBoxes.Shown().size(), 1u);

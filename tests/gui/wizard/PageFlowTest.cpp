@@ -24,7 +24,7 @@ protected:
 };
 
 struct PageRow {
-    PageNumber page;
+    Page page;
     const char* title;
     const char* tipsStart;
     const char* question;  // "" for page 7
@@ -32,20 +32,20 @@ struct PageRow {
 };
 
 const PageRow kPages[] = {
-    {1, "Naming the Screen Saver", "The wizard will convert your Internet", "What would you like to call your Screen Saver?", false, true, false},
-    {2, "Selecting the Setup Destination", "The wizard will place all of the necessary setup files", "Where would you like the wizard to put the files?", true, true, false},
-    {3, "Adding Screen Saver Dependencies", "Selecting a dependency below will add additional files to your setup program.  Please view Help", "What technologies does your screen saver require?", true, true, false},
-    {4, "Gathering the Content", "Using the Add button below", "What content would you like to distribute with your screen saver?", true, true, false},
-    {5, "Putting It All Together", "For each screen saver screen listed below", "What HTML files will be used for which screens?", true, true, false},
-    {6, "Closing the Screen Saver", "Using the check boxes below", "How can the user close the screen saver?", true, true, false},
-    {7, "That's all the information the Wizard needs.", "Select the Back button to change or review your settings.", "", true, false, true},
+    {Page::Name, "Naming the Screen Saver", "The wizard will convert your Internet", "What would you like to call your Screen Saver?", false, true, false},
+    {Page::Destination, "Selecting the Setup Destination", "The wizard will place all of the necessary setup files", "Where would you like the wizard to put the files?", true, true, false},
+    {Page::Dependencies, "Adding Screen Saver Dependencies", "Selecting a dependency below will add additional files to your setup program.  Please view Help", "What technologies does your screen saver require?", true, true, false},
+    {Page::Content, "Gathering the Content", "Using the Add button below", "What content would you like to distribute with your screen saver?", true, true, false},
+    {Page::Screens, "Putting It All Together", "For each screen saver screen listed below", "What HTML files will be used for which screens?", true, true, false},
+    {Page::Closing, "Closing the Screen Saver", "Using the check boxes below", "How can the user close the screen saver?", true, true, false},
+    {Page::Finish, "That's all the information the Wizard needs.", "Select the Back button to change or review your settings.", "", true, false, true},
 };
 
 TEST_F(PageFlowTest, EachPageShowsItsTextsPictureAndButtons) {
     for (const PageRow& row : kPages) {
         GoToPage(row.page);
-        SCOPED_TRACE(row.page);
-        EXPECT_EQ(wizard->Page(), row.page);
+        SCOPED_TRACE(PageNumberOf(row.page));
+        EXPECT_EQ(CurrentPage(), row.page);
         EXPECT_EQ(Text("lblTitle"), row.title);
         EXPECT_TRUE(Tips().startsWith(row.tipsStart)) << Tips().toStdString();
         if (*row.question) {
@@ -54,8 +54,8 @@ TEST_F(PageFlowTest, EachPageShowsItsTextsPictureAndButtons) {
             EXPECT_EQ(Tips(), row.tipsStart);
         }
         const QImage shown = Find<QLabel>("picSection")->pixmap().toImage();
-        EXPECT_EQ(shown, QImage(QStringLiteral(":/images/page%1.png").arg(row.page)).convertToFormat(shown.format()));
-        EXPECT_TRUE(Find<QWidget>(QStringLiteral("picInputs%1").arg(row.page))->isVisible());
+        EXPECT_EQ(shown, QImage(QStringLiteral(":/images/page%1.png").arg(PageNumberOf(row.page))).convertToFormat(shown.format()));
+        EXPECT_TRUE(Find<QWidget>(QStringLiteral("picInputs%1").arg(PageNumberOf(row.page)))->isVisible());
         EXPECT_EQ(IsEnabled("cmdBack"), row.back);
         EXPECT_EQ(IsEnabled("cmdNext"), row.next);
         EXPECT_EQ(IsEnabled("cmdGenSetup"), row.finish);
@@ -64,16 +64,16 @@ TEST_F(PageFlowTest, EachPageShowsItsTextsPictureAndButtons) {
 }
 
 TEST_F(PageFlowTest, EnterOnPageSevenDoesNotAdvance) {
-    GoToPage(7);
+    GoToPage(Page::Finish);
     QTest::keyClick(wizard.get(), Qt::Key_Return);
-    EXPECT_EQ(wizard->Page(), 7);
+    EXPECT_EQ(CurrentPage(), Page::Finish);
     EXPECT_TRUE(wizard->isVisible());
 }
 
 TEST_F(PageFlowTest, EnterPressesNext) {
     SetText("txtName", "Night Sky");
     QTest::keyClick(wizard.get(), Qt::Key_Return);
-    EXPECT_EQ(wizard->Page(), 2);
+    EXPECT_EQ(CurrentPage(), Page::Destination);
 }
 
 TEST_F(PageFlowTest, EveryEntrySurvivesBackAndNext) {
@@ -83,12 +83,12 @@ TEST_F(PageFlowTest, EveryEntrySurvivesBackAndNext) {
     SetText("cboHelp", "help.htm");
     SetText("txtAboutWidth", "400");
     Find<CloseScreenSaver>("ctlClosing")->SetClosingOption(2, false);
-    GoToPage(7);
+    GoToPage(Page::Finish);
     for (int i = 0; i < 6; ++i) {
         Click("cmdBack");
     }
-    EXPECT_EQ(wizard->Page(), 1);
-    GoToPage(7);
+    EXPECT_EQ(CurrentPage(), Page::Name);
+    GoToPage(Page::Finish);
 
     const PackageAnswers answers = wizard->CollectAnswers();
     EXPECT_EQ(answers.name, "Night Sky");
@@ -102,12 +102,12 @@ TEST_F(PageFlowTest, EveryEntrySurvivesBackAndNext) {
 }
 
 TEST_F(PageFlowTest, CancelAnsweredNoStaysAndYesClosesWithNothingWritten) {
-    GoToPage(3);
-    const Message question{"Are you sure you want to exit?", MessageIcon::Question, MessageButtons::YesNo,
-                           "Glimforge - Setup Wizard"};
+    GoToPage(Page::Dependencies);
+    const ExpectedMessage question{MessageId::CancelQuestion, MessageIcon::Question, MessageButtons::YesNo,
+                                   "Glimforge - Setup Wizard"};
     seams.messageBoxes.Expect(question, MessageAnswer::No);
     Click("cmdCancel");
-    EXPECT_EQ(wizard->Page(), 3);
+    EXPECT_EQ(CurrentPage(), Page::Dependencies);
     EXPECT_TRUE(wizard->isVisible());
 
     seams.messageBoxes.Expect(question, MessageAnswer::No);
@@ -121,7 +121,7 @@ TEST_F(PageFlowTest, CancelAnsweredNoStaysAndYesClosesWithNothingWritten) {
 }
 
 TEST_F(PageFlowTest, CloseBoxClosesWithoutAQuestion) {
-    GoToPage(7);
+    GoToPage(Page::Finish);
     wizard->close();  // scripted message boxes fail the test on any question
     EXPECT_FALSE(wizard->isVisible());
     EXPECT_TRUE(std::filesystem::is_empty(ToNativePath(packageDirectory)));
@@ -129,8 +129,8 @@ TEST_F(PageFlowTest, CloseBoxClosesWithoutAQuestion) {
 
 TEST_F(PageFlowTest, FinishWritesThePackageThenShowsCompletionAndCloses) {
     std::filesystem::remove(ToNativePath(appFolder.SetupKitFile("Glimvane.sss")));
-    GoToPage(7);
-    seams.messageBoxes.ExpectContaining({"Glimvane.sss"});
+    GoToPage(Page::Finish);
+    seams.messageBoxes.Expect({MessageId::StepFailed, MessageIcon::None, MessageButtons::Ok, "Glimforge", "Glimvane.sss"});
     bool bHourglassAtCompletion = true;
     seams.modalWindows.Expect([&](QDialog& complete) {
         bHourglassAtCompletion = IsWaitPointerShown();

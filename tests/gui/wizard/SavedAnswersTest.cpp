@@ -44,32 +44,31 @@ protected:
     // Answers every page, marks the control for registration, and stops on page 7.
     void FillEveryPage() {
         SetText("txtName", " Night Sky ");
-        GoToPage(3);
+        GoToPage(Page::Dependencies);
         Find<QListWidget>("lstDependencies")->item(0)->setCheckState(Qt::Checked);  // charts
-        GoToPage(4);
+        GoToPage(Page::Content);
         QStringList contentFiles;
         for (const char* sName : {"index.htm", "clock.ocx", "moon.png"}) {
             const std::string sPath = JoinPath(workFolder / "content", sName);
             WriteTextFile(sPath, std::string("content of ") + sName);
             contentFiles << QString::fromStdString(sPath);
         }
-        seams.fileDialogs.Choose(contentFiles);
-        Click("cmdAddFile");
+        AddContentFiles(contentFiles);
         Find<QListWidget>("lstFiles")->setCurrentRow(1);
         seams.modalWindows.Expect([](QDialog& details) {
             details.findChild<QCheckBox*>("chkActiveX")->click();
             details.close();
         });
         Click("cmdFileDetails");
-        GoToPage(5);
+        GoToPage(Page::Screens);
         SetText("cboStartup", "index.htm");
         SetText("cboAbout", " about page ");
         SetText("txtAboutWidth", "400 px");
         SetText("txtAboutHeight", "12.5");
         SetText("cboHelp", "http://example.com/help");
-        GoToPage(6);
+        GoToPage(Page::Closing);
         Find<QCheckBox>("chkCloseOnKeyPress")->click();
-        GoToPage(7);
+        GoToPage(Page::Finish);
     }
 
     void SaveAnswers(const std::string& sPath) {
@@ -91,7 +90,7 @@ TEST_F(SavedAnswersTest, SavedAnswersReopenIntoTheSameControls) {
     OpenWizard();
     wizard->OpenAnswers(QString::fromStdString(answersFile));
 
-    EXPECT_EQ(wizard->Page(), 1);
+    EXPECT_EQ(CurrentPage(), Page::Name);
     EXPECT_EQ(Text("txtName"), " Night Sky ");
     EXPECT_EQ(Text("txtSetupDest"), QString::fromStdString(packageDirectory));
     EXPECT_EQ(Find<QListWidget>("lstDependencies")->item(0)->checkState(), Qt::Checked);
@@ -101,34 +100,32 @@ TEST_F(SavedAnswersTest, SavedAnswersReopenIntoTheSameControls) {
     EXPECT_FALSE(Find<QCheckBox>("chkCloseOnKeyPress")->isChecked());
     // Saved again, every answer and mark is as it was.
     const std::string sSavedAgain = workFolder / "again.json";
-    seams.fileDialogs.ChooseSaveFile(QString::fromStdString(sSavedAgain));
-    wizard->cmdSaveAnswers_Click();
+    GoToPage(Page::Finish);
+    SaveAnswers(sSavedAgain);
     EXPECT_EQ(ReadTextFile(sSavedAgain), ReadTextFile(answersFile));
 }
 
 TEST_F(SavedAnswersTest, CancelledSaveWritesNothingAndSaysNothing) {
-    GoToPage(7);
-    Click("cmdSaveAnswers");  // no file chosen: the dialog was cancelled
+    GoToPage(Page::Finish);
+    SaveAnswers("");  // no file chosen: the dialog was cancelled
     EXPECT_EQ(seams.fileDialogs.SaveRequests().size(), 1u);
     EXPECT_FALSE(Exists(answersFile));
 }
 
 TEST_F(SavedAnswersTest, AnswersThatCannotBeWrittenAreToldInAMessageBox) {
-    GoToPage(7);
+    GoToPage(Page::Finish);
     const std::string sPath = JoinPath(workFolder / "missing", "answers.json");
-    seams.messageBoxes.ExpectContaining(
-        {QString::fromStdString("The answers could not be saved to \"" + sPath + "\""),
-         MessageIcon::Error});
+    seams.messageBoxes.Expect({MessageId::AnswersNotSaved, MessageIcon::Error});
     SaveAnswers(sPath);
 }
 
 TEST_F(SavedAnswersTest, RefusedAnswersFileIsToldAndFillsNothing) {
     WriteTextFile(answersFile, "{\"formatVersion\": 1, \"name\": \"Night Sky\"}");
-    seams.messageBoxes.ExpectContaining({"lacks the field \"destination\"", MessageIcon::Warning});
+    seams.messageBoxes.Expect({MessageId::AnswersRefused, MessageIcon::Warning});
 
     wizard->OpenAnswers(QString::fromStdString(answersFile));
 
-    EXPECT_EQ(wizard->Page(), 1);
+    EXPECT_EQ(CurrentPage(), Page::Name);
     EXPECT_EQ(Text("txtName"), "");
 }
 

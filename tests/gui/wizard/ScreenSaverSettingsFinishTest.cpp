@@ -24,15 +24,15 @@ protected:
 
 TEST_F(ScreenSaverSettingsFinishTest, FinishWritesBothFilesFromTheWindow) {
     SetText("txtName", "  Night Sky ");
-    GoToPage(5);
+    GoToPage(Page::Screens);
     SetText("cboStartup", "http://example.com/night-sky/");
     SetText("cboAbout", " about.htm ");
     Type("txtAboutWidth", "400 px");
     Type("txtAboutHeight", "12.5");
     SetText("cboHelp", "http://example.com/help");
-    GoToPage(6);
+    GoToPage(Page::Closing);
     Find<QCheckBox>("chkCloseOnKeyPress")->click();  // closing option 3 off
-    GoToPage(7);
+    GoToPage(Page::Finish);
     seams.modalWindows.Expect([](QDialog& complete) { complete.close(); });
 
     Click("cmdGenSetup");

@@ -1,0 +1,158 @@
+#include "core/checks/DestinationInspection.h"
+
+#include <filesystem>
+
+#include "core/platform/Failure.h"
+#include "core/platform/FileSystem.h"
+#include "core/platform/NativePath.h"
+#include "core/platform/Text.h"
+
+namespace glimforge {
+
+namespace {
+
+const std::string kParagraph = "\r\n\r\n";
+
+// The full path in the form the directory list shows it: no "." or "..", no separator
+// at the end but a root's. The current folder can be gone (deleted under a running
+// program): that is told, not thrown.
+bool MakeAbsolute(std::string& sPath, std::string& sReason) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(ToNativePath(sPath), error).lexically_normal();
+    if (error) {
+        sReason = error.message();
+        return false;
+    }
+    if (absolute.filename().empty() && absolute.has_relative_path()) {
+        absolute = absolute.parent_path();
+    }
+    sPath = FromNativePath(absolute);
+    return true;
+}
+
+#ifdef _WIN32
+// The check lists the drive's root before the folder, so that a drive that cannot be
+// read is told as such rather than as a folder that cannot.
+void ListDriveRoot(const std::string& sPath) {
+    const auto colon = sPath.find(':');
+    if (colon != std::string::npos) {
+        ListFolder(sPath.substr(0, colon + 1) + "\\");
+    }
+}
+#endif
+
+void ListInto(DestinationInspection& inspection) {
+    try {
+#ifdef _WIN32
+        ListDriveRoot(inspection.path);
+#endif
+        const FolderListing listing = ListFolder(inspection.path);
+        inspection.plainFiles = listing.plainFiles;
+        if (!listing.links.empty()) {
+            inspection.state = DestinationState::HoldsLinks;
+        } else {
+            inspection.state = listing.plainFiles.empty() ? DestinationState::Empty : DestinationState::HoldsFiles;
+        }
+    } catch (const Failure& failure) {
+        inspection.state = DestinationState::Unreadable;
+        inspection.reason = failure.Description();
+    }
+}
+
+}  // namespace
+
+bool IsExistingFolder(DestinationState state) {
+    return state == DestinationState::Empty || state == DestinationState::HoldsFiles ||
+           state == DestinationState::HoldsLinks || state == DestinationState::Unreadable;
+}
+
+DestinationInspection InspectDestination(const std::string& sTyped) {
+    DestinationInspection inspection;
+    inspection.path = TrimBlanks(sTyped);
+    if (inspection.path.empty()) {
+        return inspection;
+    }
+    if (!MakeAbsolute(inspection.path, inspection.reason)) {
+        inspection.state = DestinationState::CurrentFolderGone;
+        return inspection;
+    }
+    switch (KindOfEntry(inspection.path, inspection.reason)) {
+        case EntryKind::Missing:
+            inspection.state = DestinationState::Missing;
+            break;
+        case EntryKind::Folder:
+            ListInto(inspection);
+            break;
+        case EntryKind::Other:
+            inspection.state = DestinationState::NotAFolder;
+            break;
+        case EntryKind::Unknown:
+            inspection.state = DestinationState::Unreadable;
+            break;
+    }
+    return inspection;
+}
+
+void MakeDestination(const std::string& sPath) {
+    try {
+        MakeDirectory(sPath);
+    } catch (const Failure& failure) {
+        throw Failure(DestinationNotCreatedMessage(sPath) + "\r\n" + failure.Description(), failure.Number());
+    }
+}
+
+std::string DestinationMissingQuestion(const std::string& sPath) {
+    return sPath + kParagraph + "This directory doesn't exist.  Do you want to create it?";
+}
+
+std::string DestinationNotCreatedMessage(const std::string& sPath) {
+    return sPath + kParagraph + "The destination directory could not be created.";
+}
+
+std::string DestinationRefusal(const DestinationInspection& inspection) {
+    switch (inspection.state) {
+        case DestinationState::Missing:
+        case DestinationState::Empty:
+            return {};
+        case DestinationState::NotGiven:
+            return "No destination is given.  Type the folder in which the wizard is to place the setup files, "
+                   "or pick one in the list of folders.";
+        case DestinationState::HoldsFiles:
+            return "The destination directory already contains files.  Setup wizard requires an empty "
+                   "directory to create the distribution program.  Please remove all files from this "
+                   "directory or select a new directory.";
+        case DestinationState::HoldsLinks:
+            return inspection.path + kParagraph +
+                   "The destination directory holds symbolic links, which could lead the setup files out of it.  "
+                   "Please remove the links from this directory or select a new directory.";
+        case DestinationState::NotAFolder:
+            return inspection.path + kParagraph +
+                   "This is a file, not a directory.  Please select a directory for the setup files.";
+        case DestinationState::CurrentFolderGone:
+            return inspection.path + kParagraph + "The destination is a relative path, but the current folder " +
+                   "from which it is taken cannot be found: " + inspection.reason +
+                   ".  Please give the destination as a full path.";
+        case DestinationState::Unreadable:
+            return inspection.path + kParagraph + "This directory exists but cannot be read: " + inspection.reason +
+                   ".  Please make it readable or select another directory.";
+    }
+    return {};
+}
+
+std::string PackageDirectoryOf(const DestinationInspection& inspection) {
+    return WithTrailingSeparator(inspection.path);
+}
+
+std::string AcceptDestination(const std::string& sTyped) {
+    const DestinationInspection inspection = InspectDestination(sTyped);
+    const std::string sRefusal = DestinationRefusal(inspection);
+    if (!sRefusal.empty()) {
+        throw Failure(sRefusal);
+    }
+    if (inspection.state == DestinationState::Missing) {
+        MakeDestination(inspection.path);
+    }
+    return PackageDirectoryOf(inspection);
+}
+
+}  // namespace glimforge

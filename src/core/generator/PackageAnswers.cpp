@@ -1,0 +1,14 @@
+#include "core/generator/PackageAnswers.h"
+
+namespace glimforge {
+
+std::vector<std::string> ContentPaths(const std::vector<ContentFile>& contentFiles) {
+    std::vector<std::string> paths;
+    paths.reserve(contentFiles.size());
+    for (const ContentFile& file : contentFiles) {
+        paths.push_back(file.path);
+    }
+    return paths;
+}
+
+}  // namespace glimforge

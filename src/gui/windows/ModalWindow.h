@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDialog>
+
+namespace glimforge {
+
+// A window the wizard shows modally over itself (File Details, completion, About).
+// None of them has a cancel button, so Escape closes none of them: only their own
+// buttons and the close box do.
+class ModalWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    using QDialog::QDialog;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace glimforge

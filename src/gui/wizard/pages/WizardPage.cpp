@@ -1,0 +1,28 @@
+#include "gui/wizard/pages/WizardPage.h"
+
+namespace glimforge {
+
+WizardPage::WizardPage(Page page, const Seams& seams, QWidget* parent)
+    : QWidget(parent), m_seams(seams), m_page(page) {
+    setObjectName(QStringLiteral("picInputs%1").arg(PageNumberOf(page)));
+}
+
+void WizardPage::Fill(const PackageAnswers&) {}
+
+void WizardPage::Collect(PackageAnswers&) const {}
+
+bool WizardPage::Check(const PackageAnswers&) {
+    return true;
+}
+
+void WizardPage::Entering(const PackageAnswers&) {}
+
+MessageAnswer WizardPage::Show(const Message& message) {
+    return m_seams.messageBoxes.Show(window(), message);
+}
+
+MessageAnswer WizardPage::Show(MessageId id, const std::string& sText, MessageIcon icon, MessageButtons buttons) {
+    return Show({id, QString::fromStdString(sText), icon, buttons});
+}
+
+}  // namespace glimforge

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "core/checks/DestinationInspection.h"
+#include "core/platform/Failure.h"
+#include "core/platform/FileSystem.h"
+#include "core/platform/NativePath.h"
+#include "support/TempFolder.h"
+
+namespace glimforge::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct InspectionCase {
+    const char* name;
+    std::function<void(const TempFolder&)> prepare;  // makes "dest" in the work folder, or not
+    DestinationState state;
+};
+
+void MakeFolder(const TempFolder& work) {
+    fs::create_directory(ToNativePath(work / "dest"));
+}
+
+void Link(const TempFolder& work, const std::string& sTarget, const std::string& sName) {
+    MakeFolder(work);
+    fs::create_symlink(ToNativePath(work / sTarget), ToNativePath(JoinPath(work / "dest", sName)));
+}
+
+class DestinationInspectionTest : public ::testing::TestWithParam<InspectionCase> {};
+
+const InspectionCase kCases[] = {
+    {"Missing", [](const TempFolder&) {}, DestinationState::Missing},
+    {"EmptyFolder", MakeFolder, DestinationState::Empty},
+    {"OnlyASubfolderAndAHiddenFile",
+     [](const TempFolder& work) {
+         WriteTextFile(JoinPath(work / "dest", JoinPath("sub", "page.htm")), "x");
+         WriteTextFile(JoinPath(work / "dest", ".hidden"), "x");
+     },
+     DestinationState::Empty},
+    {"APlainFile", [](const TempFolder& work) { WriteTextFile(JoinPath(work / "dest", "index.htm"), "x"); },
+     DestinationState::HoldsFiles},
+    {"ADanglingLinkNamedLikeAPackageFile",
+     [](const TempFolder& work) { Link(work, "gone", "Night Sky.sc_"); }, DestinationState::HoldsLinks},
+    {"ALinkToAFolderElsewhere",
+     [](const TempFolder& work) {
+         fs::create_directory(ToNativePath(work / "elsewhere"));
+         Link(work, "elsewhere", "support");
+     },
+     DestinationState::HoldsLinks},
+    {"AFileOfThatName", [](const TempFolder& work) { WriteTextFile(work / "dest", "x"); },
+     DestinationState::NotAFolder},
+};
+
+TEST_P(DestinationInspectionTest, TellsWhatTheDestinationIs) {
+    const TempFolder work;
+    GetParam().prepare(work);
+    const DestinationInspection inspection = InspectDestination("  " + (work / "dest") + " ");
+    EXPECT_EQ(inspection.state, GetParam().state);
+    EXPECT_EQ(inspection.path, work / "dest");
+    EXPECT_EQ(DestinationRefusal(inspection).empty(),
+              inspection.state == DestinationState::Missing || inspection.state == DestinationState::Empty);
+}
+
+INSTANTIATE_TEST_SUITE_P(Destinations, DestinationInspectionTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DestinationInspectionFormTest, BlanksNothingGivenAndRelativePaths) {
+    const TempFolder work;
+    EXPECT_EQ(InspectDestination("   ").state, DestinationState::NotGiven);
+    EXPECT_FALSE(DestinationRefusal(InspectDestination("")).empty());
+
+    const fs::path before = fs::current_path();
+    fs::current_path(ToNativePath(work.Path()));
+    const DestinationInspection relative = InspectDestination("reldest");
+    fs::current_path(before);
+    EXPECT_EQ(relative.state, DestinationState::Missing);
+    EXPECT_EQ(relative.path, work / "reldest");
+
+    fs::create_directory(ToNativePath(work / "dest"));
+    const DestinationInspection withSeparators = InspectDestination(WithTrailingSeparator(work / "dest"));
+    EXPECT_EQ(withSeparators.path, work / "dest");
+    EXPECT_EQ(PackageDirectoryOf(withSeparators), WithTrailingSeparator(work / "dest"));
+}
+
+TEST(DestinationInspectionFormTest, MessagesNameTheFullPath) {
+    const TempFolder work;
+    WriteTextFile(work / "file.txt", "x");
+    const DestinationInspection file = InspectDestination(work / "file.txt");
+    EXPECT_EQ(DestinationRefusal(file).rfind(work / "file.txt", 0), 0u) << DestinationRefusal(file);
+    EXPECT_EQ(DestinationMissingQuestion("/x/new"),
+              "/x/new\r\n\r\nThis directory doesn't exist.  Do you want to create it?");
+    EXPECT_EQ(DestinationNotCreatedMessage("/x/new"), "/x/new\r\n\r\nThe destination directory could not be created.");
+}
+
+TEST(AcceptDestinationTest, MakesAMissingFolderOneLevelAndRefusesTheRest) {
+    const TempFolder work;
+    EXPECT_EQ(AcceptDestination(work / "new"), WithTrailingSeparator(work / "new"));
+    EXPECT_TRUE(IsExistingDirectory(work / "new"));
+    EXPECT_EQ(AcceptDestination(work / "new"), WithTrailingSeparator(work / "new"));  // empty: taken again
+
+    try {
+        AcceptDestination(JoinPath(work / "missing", "new"));
+        FAIL() << "a folder whose parent is missing was made";
+    } catch (const Failure& refusal) {
+        EXPECT_NE(refusal.Description().find("could not be created"), std::string::npos) << refusal.Description();
+    }
+    WriteTextFile(JoinPath(work / "new", "index.htm"), "x");
+    EXPECT_THROW(AcceptDestination(work / "new"), Failure);
+}
+
+}  // namespace
+}  // namespace glimforge::test
