@@ -92,7 +92,7 @@ private:
     // Blanks around the destination do not count, as on page 2.
     std::string Destination() const {
         const std::string sDestination = m_fields.Text(m_file, "", AnswersField::kDestination);
-        const std::string sTrimmed = TrimBlanks(sDestination);
+        const std::string sTrimmed = TrimSpaces(sDestination);
         return sTrimmed.empty() ? sDestination : PathFrom(m_sFolder, sTrimmed);
     }
 

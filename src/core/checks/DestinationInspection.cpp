@@ -68,7 +68,7 @@ bool IsExistingFolder(DestinationState state) {
 
 DestinationInspection InspectDestination(const std::string& sTyped) {
     DestinationInspection inspection;
-    inspection.path = TrimBlanks(sTyped);
+    inspection.path = TrimSpaces(sTyped);
     if (inspection.path.empty()) {
         return inspection;
     }

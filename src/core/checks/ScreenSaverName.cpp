@@ -22,7 +22,7 @@ std::string Refusal(const std::string& sProblem) {
 }  // namespace
 
 std::string ScreenSaverNameProblem(const std::string& sTypedName) {
-    const std::string sName = TrimBlanks(sTypedName);
+    const std::string sName = TrimSpaces(sTypedName);
     if (CharacterCount(sName) < kShortestScreenSaverName) {
         return TooShortMessage();
     }

@@ -15,7 +15,7 @@ bool IsDigit(char character) {
 }
 
 // The text without the characters the reading passes over.
-std::string WithoutBlanks(const std::string& sTyped) {
+std::string WithoutSpacing(const std::string& sTyped) {
     std::string text;
     for (const char character : sTyped) {
         if (character != ' ' && character != '\t' && character != '\n') {
@@ -60,7 +60,7 @@ size_t LeadingNumberLength(const std::string& sText) {
 }
 
 double LeadingNumber(const std::string& sTyped) {
-    const std::string sText = WithoutBlanks(sTyped);
+    const std::string sText = WithoutSpacing(sTyped);
     const size_t length = LeadingNumberLength(sText);
     // from_chars takes no "+", and reads the decimal point whatever the locale.
     const size_t start = length > 0 && sText[0] == '+' ? 1 : 0;

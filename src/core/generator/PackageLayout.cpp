@@ -36,8 +36,8 @@ constexpr KitName kSetupKit[] = {
 
 PackageLayout::PackageLayout(std::string sApplicationFolder, std::string sPackageDirectory, std::string sName)
     : m_sApplicationFolder(std::move(sApplicationFolder)),
-      m_sPackageDirectory(TrimBlanks(sPackageDirectory)),
-      m_sName(TrimBlanks(sName)) {}
+      m_sPackageDirectory(TrimSpaces(sPackageDirectory)),
+      m_sName(TrimSpaces(sName)) {}
 
 std::string PackageLayout::HostTemplate() const {
     return JoinPath(JoinPath(m_sApplicationFolder, kSetupKitFolder), kHostTemplate);

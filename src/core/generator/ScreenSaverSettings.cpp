@@ -34,10 +34,10 @@ void WriteScreenSaverSettings(const PackageAnswers& answers, const PackageLayout
                               const std::string& sDecimalSeparator) {
     const ScreenEntries& screens = answers.screens;
     WriteProfileEntries(layout.SettingsFile(), [&](ProfileFile& settings) {
-        const std::string sAbout = TrimBlanks(screens.about);
-        const std::string sProperties = TrimBlanks(screens.properties);
-        settings.SetEntry(kRunTimeSection, "StartUpURL", TrimBlanks(screens.startup));
-        settings.SetEntry(kRunTimeSection, "PreviewURL", TrimBlanks(screens.preview));
+        const std::string sAbout = TrimSpaces(screens.about);
+        const std::string sProperties = TrimSpaces(screens.properties);
+        settings.SetEntry(kRunTimeSection, "StartUpURL", TrimSpaces(screens.startup));
+        settings.SetEntry(kRunTimeSection, "PreviewURL", TrimSpaces(screens.preview));
         settings.SetEntry(kRunTimeSection, "AboutURL", sAbout);
         // A window's size means something only with a page to show in it.
         if (!IsBlank(sAbout)) {
@@ -53,7 +53,7 @@ void WriteScreenSaverSettings(const PackageAnswers& answers, const PackageLayout
             settings.SetEntry(kRunTimeSection, SharedNames::PropertiesHeightKey(),
                               NumberText(screens.propertiesHeight, sDecimalSeparator));
         }
-        settings.SetEntry(SharedNames::HelpSection(), SharedNames::HelpKey(), TrimBlanks(screens.help));
+        settings.SetEntry(SharedNames::HelpSection(), SharedNames::HelpKey(), TrimSpaces(screens.help));
         for (const ClosingEntry& entry : kClosingEntries) {
             settings.SetEntry(SharedNames::ClosingSection(), entry.key(),
                               TruthText(answers.closingOptions[entry.iOption - 1]));

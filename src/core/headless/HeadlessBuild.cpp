@@ -60,7 +60,7 @@ private:
         if (m_request.destination) {
             sDestination = *m_request.destination;  // a relative one is taken from the current folder
             sSource = "--dest gives the destination";
-        } else if (TrimBlanks(sDestination).empty()) {
+        } else if (TrimSpaces(sDestination).empty()) {
             throw Failure(AnswersFileRefusal(m_request.answersFile,
                                              "gives no destination. Name the package folder "
                                              "with --dest DIR, or in its field \"" +
@@ -69,7 +69,7 @@ private:
         try {
             return AcceptDestination(sDestination);
         } catch (const Failure& refusal) {
-            throw Failure(sSource + " " + Quoted(TrimBlanks(sDestination)) +
+            throw Failure(sSource + " " + Quoted(TrimSpaces(sDestination)) +
                           ", which the wizard refuses:\r\n" + refusal.Description());
         }
     }
@@ -87,7 +87,7 @@ int BuildFromAnswers(const ProgramRequest& request, const BuildEnvironment& envi
         err << ConsoleLines(refusal.Description()) << "\nNothing was built." << std::endl;
         return kExitRefused;
     }
-    out << "Building " << Quoted(TrimBlanks(answers.name)) << " into "
+    out << "Building " << Quoted(TrimSpaces(answers.name)) << " into "
         << Quoted(answers.packageDirectory) << std::endl;
     ConsoleReporter reporter(out, err);
     CreateSetupFiles(answers, {environment.applicationFolder, environment.decimalSeparator, reporter});

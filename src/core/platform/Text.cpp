@@ -16,7 +16,7 @@ std::string Quoted(const std::string& sText) {
     return "\"" + sText + "\"";
 }
 
-std::string TrimBlanks(const std::string& sText) {
+std::string TrimSpaces(const std::string& sText) {
     const auto first = sText.find_first_not_of(' ');
     if (first == std::string::npos) {
         return {};

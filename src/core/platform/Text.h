@@ -8,7 +8,7 @@ namespace glimforge {
 std::string Quoted(const std::string& sText);
 
 // The text without leading and trailing blanks (spaces); tabs and other characters stay.
-std::string TrimBlanks(const std::string& sText);
+std::string TrimSpaces(const std::string& sText);
 
 // True when the text holds no characters at all; a text of spaces is not blank.
 inline bool IsBlank(const std::string& sText) {

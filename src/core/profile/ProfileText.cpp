@@ -25,7 +25,7 @@ std::string_view Content(const std::string& line) {
     return content;
 }
 
-std::string_view WithoutBlanksAround(std::string_view text) {
+std::string_view TrimSpacesAndTabs(std::string_view text) {
     const size_t first = text.find_first_not_of(kBlanks);
     if (first == std::string_view::npos) {
         return {};
@@ -39,12 +39,12 @@ bool IsBlankLine(const std::string& line) {
 
 // The name between the brackets of a section header; nothing for any other line.
 std::optional<std::string_view> SectionName(const std::string& line) {
-    const std::string_view text = WithoutBlanksAround(Content(line));
+    const std::string_view text = TrimSpacesAndTabs(Content(line));
     const size_t close = text.find(']');
     if (text.empty() || text.front() != '[' || close == std::string_view::npos) {
         return std::nullopt;
     }
-    return WithoutBlanksAround(text.substr(1, close - 1));
+    return TrimSpacesAndTabs(text.substr(1, close - 1));
 }
 
 // The key of an entry line: what stands before its first "=".
@@ -54,7 +54,7 @@ std::optional<std::string_view> KeyOf(const std::string& line) {
     if (equals == std::string_view::npos) {
         return std::nullopt;
     }
-    return WithoutBlanksAround(text.substr(0, equals));
+    return TrimSpacesAndTabs(text.substr(0, equals));
 }
 
 // Code-page bytes in the form in which names that differ only in case are equal.

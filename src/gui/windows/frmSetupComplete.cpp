@@ -44,7 +44,7 @@ void frmSetupComplete::DisplaySetupInfo(const QString& sSetupDir, QWidget* frmOw
     // A line break and an empty line put the directory on a line of its own.
     lblSetupDir->setText(tr("All of the necessary setup files for your screen saver have been placed in:") +
                          QStringLiteral("\n\n") + sSetupDir);
-    m_sSetupExe = QString::fromStdString(TrimBlanks(sSetupDir.toStdString())) + QStringLiteral("Setup.exe");
+    m_sSetupExe = QString::fromStdString(TrimSpaces(sSetupDir.toStdString())) + QStringLiteral("Setup.exe");
     m_seams.modalWindows.ShowModal(*this);
 }
 

@@ -16,7 +16,7 @@ const QString kAnswersFilter = QStringLiteral("Glimforge answers (*.json);;All F
 
 void frmSetup::cmdSaveAnswers_Click() {
     const PackageAnswers answers = CollectAnswers();
-    const QString sSuggestedName = QString::fromStdString(TrimBlanks(answers.name)) + ".json";
+    const QString sSuggestedName = QString::fromStdString(TrimSpaces(answers.name)) + ".json";
     const QString sPath = m_seams.fileDialogs.SaveFile(this, tr("Save Answers"), sSuggestedName, kAnswersFilter);
     if (sPath.isEmpty()) {
         return;  // cancelled: nothing is written, nothing is said

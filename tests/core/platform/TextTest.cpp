@@ -29,9 +29,9 @@ TEST(TextTest, EqualsIgnoreCaseBeyondAscii) {
 }
 
 TEST(TextTest, TrimBlanksRemovesSpacesOnly) {
-    EXPECT_EQ(TrimBlanks("  Night Sky  "), "Night Sky");
-    EXPECT_EQ(TrimBlanks("      "), "");
-    EXPECT_EQ(TrimBlanks("\tname\t"), "\tname\t");
+    EXPECT_EQ(TrimSpaces("  Night Sky  "), "Night Sky");
+    EXPECT_EQ(TrimSpaces("      "), "");
+    EXPECT_EQ(TrimSpaces("\tname\t"), "\tname\t");
 }
 
 TEST(FileNameOnlyTest, LastComponent) {
