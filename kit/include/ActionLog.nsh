@@ -9,6 +9,7 @@
 ;                                (a newer or equal one was there) or replaced|backup
 ;   REG|file                     a library it registered
 ;   KEY|subkey                   its Add/Remove Programs entry under HKLM
+;   NEWKEY|subkey                a key under HKLM that was not there (removed when empty)
 ;   SAVER|ours|old|active        it made ours the current screen saver; old and active
 ;                                are the values before (none: there was none)
 ;   NOTE|text                    a warning or a failure, for the reader only
@@ -100,6 +101,8 @@ Function ${UN}UndoLog
       Call ${UN}UndoAction
     ${Loop}
     ClearErrors
+  ${Else}
+    SetErrors
   ${EndIf}
   StrCpy $R0 $R3
   Pop $R4
@@ -139,6 +142,8 @@ Function ${UN}UndoAction
     ${Case} KEY
       StrCpy $R1 $R0 "" 4
       DeleteRegKey HKLM $R1
+    ${Case} NEWKEY
+      DeleteRegKey /ifempty HKLM $Field2
     ${Case} SAVER
       Call ${UN}RestoreScreenSaver
   ${EndSelect}

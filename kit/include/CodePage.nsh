@@ -22,11 +22,12 @@ Function ReadCodePage
   ${Else}
     StrCpy $R0 $CodePage
     Call CheckNumber
-    ${IfNot} ${Errors}
-      System::Call 'kernel32::IsValidCodePage(i R0) i .R0'
-      ${IfThen} $R0 = 0 ${|} SetErrors ${|}
-    ${EndIf}
     ${If} ${Errors}
+      StrCpy $R0 0
+    ${Else}
+      System::Call 'kernel32::IsValidCodePage(i R0) i .R0'
+    ${EndIf}
+    ${If} $R0 = 0
       ${Stop} ${EXIT_BAD_PACKAGE} "Setup.lst is written in code page $\"$CodePage$\" ([Setup] CodePage), which this computer cannot read. Nothing was installed. Build the package again with Glimforge, or install the code page's language support in Windows."
     ${EndIf}
   ${EndIf}

@@ -16,14 +16,19 @@ Var DependencyFailed  ; 1 when an installer reported a failure
 Function ReadDependency
   Push $R0
   Push $R1
+  Push $R9
   ${Do}
     ClearErrors
     FileReadUTF16LE $R7 $R0
-    ${IfThen} ${Errors} ${|} ${ExitDo} ${|}
+    ${If} ${Errors}
+      SetErrors ; for the caller: the test above cleared it
+      ${ExitDo}
+    ${EndIf}
     IntOp $R8 $R8 + 1
     ${TrimNewLines} $R0 $R0
-    IntFmt $R1 "%c" 0xFEFF
-    ${WordReplace} $R0 $R1 "" "+1" $R0
+    IntFmt $R1 "%c" 0xFEFF ; the byte order mark
+    StrCpy $R9 $R0 1
+    ${IfThen} $R9 S== $R1 ${|} StrCpy $R0 $R0 "" 1 ${|}
     ${If} $R0 != ""
       StrCpy $R1 ","
       Call SplitFields
@@ -40,6 +45,7 @@ Function ReadDependency
       ${ExitDo}
     ${EndIf}
   ${Loop}
+  Pop $R9
   Pop $R1
   Pop $R0
 FunctionEnd

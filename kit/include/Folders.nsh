@@ -52,6 +52,7 @@ Function ResolveFolder
     Call CheckSubPath
     ${If} ${Errors}
       StrCpy $R9 ""
+      SetErrors ; again: the test cleared it
     ${Else}
       StrCpy $R9 "$R9$R0"
     ${EndIf}
@@ -79,7 +80,10 @@ Function CheckSubPath
       ${If} $R2 == "\"
       ${OrIf} $R2 == ""
         Call CheckPlainName
-        ${IfThen} ${Errors} ${|} ${ExitDo} ${|}
+        ${If} ${Errors}
+          SetErrors
+          ${ExitDo}
+        ${EndIf}
         ${IfThen} $R2 == "" ${|} ${ExitDo} ${|}
         StrCpy $R0 ""
       ${Else}
@@ -108,19 +112,21 @@ Function MakeFolders
     ${IfThen} $R1 == "" ${|} ${ExitDo} ${|}
     StrCpy $R0 $R1
   ${Loop}
-  ClearErrors
+  StrCpy $R1 0 ; 1 once a folder could not be made
   ${Do}
     Pop $R0
     ${IfThen} $R0 == "|" ${|} ${ExitDo} ${|}
-    ${IfNot} ${Errors}
+    ${If} $R1 = 0
       CreateDirectory $R0
       ${If} ${FileExists} "$R0\*.*"
         ${LogAction} "DIR|$R0"
       ${Else}
-        SetErrors
+        StrCpy $R1 1
       ${EndIf}
     ${EndIf}
   ${Loop}
+  ClearErrors
+  ${IfThen} $R1 = 1 ${|} SetErrors ${|}
   Pop $R1
   Pop $R0
 FunctionEnd

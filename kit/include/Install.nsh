@@ -59,6 +59,7 @@ FunctionEnd
 Function WriteSharedFile
   Push $R2
   Push $R3
+  Call NoteNewSharedDllsKey
   ClearErrors
   ReadRegDWORD $R2 HKLM "${SHARED_DLLS_KEY}" $R1
   ${If} ${Errors}
@@ -104,6 +105,22 @@ Function WriteSharedFile
   IntOp $R2 $R2 + 1
   ${LogAction} "SHARED|$R1|$SharedCount|$SharedWrite|$R3"
   WriteRegDWORD HKLM "${SHARED_DLLS_KEY}" $R1 $R2
+  Pop $R3
+  Pop $R2
+FunctionEnd
+
+; The SharedDLLs key is made by the first shared file's count when it is not there,
+; and then goes again with the last count.
+Function NoteNewSharedDllsKey
+  Push $R2
+  Push $R3
+  StrCpy $R2 "${SHARED_DLLS_KEY}"
+  System::Call 'advapi32::RegOpenKeyExW(p 0x80000002, w R2, i 0, i 0x20019, *p .R3) i .R2' ; HKLM, KEY_READ
+  ${If} $R2 = 0
+    System::Call 'advapi32::RegCloseKey(p R3)'
+  ${Else}
+    ${LogAction} "NEWKEY|${SHARED_DLLS_KEY}"
+  ${EndIf}
   Pop $R3
   Pop $R2
 FunctionEnd

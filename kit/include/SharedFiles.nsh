@@ -26,6 +26,8 @@ Function CheckNewer
     ${Else}
       ClearErrors ; the installed one has no version at all
     ${EndIf}
+  ${Else}
+    SetErrors
   ${EndIf}
   Pop $R5
   Pop $R4

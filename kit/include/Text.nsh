@@ -25,7 +25,9 @@ Function ${UN}SplitFields
   Push $R3 ; length
   Push $R4 ; character
   Push $R5 ; field
+  Push $R6 ; 1 when the record is malformed
   StrCpy $FieldCount 0
+  StrCpy $R6 0
   StrLen $R3 $R0
   StrCpy $R2 0
   ClearErrors
@@ -37,7 +39,7 @@ Function ${UN}SplitFields
       IntOp $R2 $R2 + 1
       ${Do}
         ${If} $R2 >= $R3
-          SetErrors
+          StrCpy $R6 1
           ${ExitDo}
         ${EndIf}
         StrCpy $R4 $R0 1 $R2
@@ -49,7 +51,7 @@ Function ${UN}SplitFields
       StrCpy $R4 $R0 1 $R2
       ${If} $R2 < $R3
       ${AndIf} $R4 != $R1
-        SetErrors
+        StrCpy $R6 1
       ${EndIf}
     ${Else}
       ${Do}
@@ -63,7 +65,7 @@ Function ${UN}SplitFields
     ${EndIf}
     IntOp $FieldCount $FieldCount + 1
     Call ${UN}StoreField
-    ${IfThen} ${Errors} ${|} ${ExitDo} ${|}
+    ${IfThen} $R6 = 1 ${|} ${ExitDo} ${|}
     ${IfThen} $R2 >= $R3 ${|} ${ExitDo} ${|}
     IntOp $R2 $R2 + 1 ; past the delimiter
     ${If} $R2 >= $R3 ; a delimiter at the end leaves one empty field
@@ -73,6 +75,9 @@ Function ${UN}SplitFields
       ${ExitDo}
     ${EndIf}
   ${Loop}
+  ClearErrors
+  ${IfThen} $R6 = 1 ${|} SetErrors ${|}
+  Pop $R6
   Pop $R5
   Pop $R4
   Pop $R3
