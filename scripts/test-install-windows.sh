@@ -16,16 +16,7 @@ appfolder=$(dirname "$glimforge")
 [ -x "$glimforge" ] || { echo "No glimforge program at $glimforge: build it first (scripts/build.sh)." >&2; exit 2; }
 [ -f "$appfolder/setupkit/Setup.xxx" ] || { echo "No setupkit/Setup.xxx beside $glimforge: build the setup program (needs nsis)." >&2; exit 2; }
 
-missing=()
-for package in wine wine64 nsis; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo=sudo
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+scripts/install-missing.sh wine wine64 nsis
 
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=C.UTF-8 LC_ALL=C.UTF-8
