@@ -7,12 +7,18 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xauth fonts-liberation2
+  nsis
 )
+# The setup program is compiled with this NSIS, so that the same script gives the same
+# Setup.exe byte for byte on every machine.
+declare -A pinned=([nsis]=3.08-3+deb12u1)
 
 missing=()
 for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$package")
+  version=${pinned[$package]:-}
+  installed=$(dpkg-query -W -f='${Status} ${Version}' "$package" 2>/dev/null || true)
+  if [[ $installed != "install ok installed"* ]] || { [ -n "$version" ] && [ "${installed##* }" != "$version" ]; }; then
+    missing+=("$package${version:+=$version}")
   fi
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
@@ -21,4 +27,4 @@ echo "Installing: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
 $sudo apt-get update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends --allow-downgrades "${missing[@]}"
