@@ -5,9 +5,9 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <locale.h>
 #include <clocale>
 #include <cwctype>
-#include <locale.h>
 #endif
 
 namespace glimforge {
@@ -33,14 +33,17 @@ std::wstring Widened(const std::string& sText) {
     const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, sText.data(),
                                            static_cast<int>(sText.size()), nullptr, 0);
     std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, sText.data(), static_cast<int>(sText.size()), wide.data(), length);
+    MultiByteToWideChar(CP_UTF8, 0, sText.data(), static_cast<int>(sText.size()), wide.data(),
+                        length);
     return wide;
 }
 
 std::string Narrowed(const std::wstring& wide) {
-    const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+    const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                           nullptr, 0, nullptr, nullptr);
     std::string text(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), length, nullptr, nullptr);
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), length,
+                        nullptr, nullptr);
     return text;
 }
 
@@ -83,7 +86,8 @@ std::string FoldCase(const std::string& sText) {
             folded += static_cast<char>(byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte);
             ++i;
         } else if (locale && ReadCodePoint(sText, i, point)) {
-            AppendUtf8(folded, static_cast<char32_t>(towupper_l(static_cast<wint_t>(point), locale)));
+            AppendUtf8(folded,
+                       static_cast<char32_t>(towupper_l(static_cast<wint_t>(point), locale)));
         } else {
             folded += static_cast<char>(byte);  // not UTF-8: the byte stands for itself
             ++i;
@@ -95,6 +99,62 @@ std::string FoldCase(const std::string& sText) {
 
 bool EqualsIgnoreCase(const std::string& sLeft, const std::string& sRight) {
     return FoldCase(sLeft) == FoldCase(sRight);
+}
+
+namespace {
+
+bool IsControl(unsigned char byte) {
+    return byte < 0x20 || byte == 0x7F;
+}
+
+// The control character's short name, as WithControlsShown shows it.
+std::string ControlName(unsigned char byte) {
+    switch (byte) {
+        case '\0':
+            return "NUL";
+        case '\t':
+            return "TAB";
+        case '\n':
+            return "LF";
+        case '\r':
+            return "CR";
+        default: {
+            static const char kHex[] = "0123456789ABCDEF";
+            return std::string("U+00") + kHex[byte >> 4] + kHex[byte & 0xF];
+        }
+    }
+}
+
+}  // namespace
+
+std::string FirstControlCharacter(const std::string& sText) {
+    for (const char character : sText) {
+        const unsigned char byte = static_cast<unsigned char>(character);
+        switch (byte) {
+            case '\0':
+                return "a NUL character";
+            case '\t':
+                return "a tab";
+            case '\n':
+                return "a line feed (LF)";
+            case '\r':
+                return "a carriage return (CR)";
+            default:
+                if (IsControl(byte)) {
+                    return "the control character " + ControlName(byte);
+                }
+        }
+    }
+    return {};
+}
+
+std::string WithControlsShown(const std::string& sText) {
+    std::string sShown;
+    for (const char character : sText) {
+        const unsigned char byte = static_cast<unsigned char>(character);
+        sShown += IsControl(byte) ? "<" + ControlName(byte) + ">" : std::string(1, character);
+    }
+    return sShown;
 }
 
 }  // namespace glimforge

@@ -21,4 +21,15 @@ std::string FoldCase(const std::string& sText);
 
 bool EqualsIgnoreCase(const std::string& sLeft, const std::string& sRight);
 
+// The first control character of the text (a byte below 32, or DEL), named for a
+// message: "a line feed (LF)", "a NUL character", ...; empty when it holds none.
+// A line break in an INI value would start a line of its own, and a NUL ends a path
+// where the system reads it.
+std::string FirstControlCharacter(const std::string& sText);
+
+// The text with each control character shown by its name in angle brackets ("<LF>",
+// "<NUL>", "<U+001B>"), so that a message can quote it: a NUL would end the message
+// there and a line break would break it.
+std::string WithControlsShown(const std::string& sText);
+
 }  // namespace glimforge

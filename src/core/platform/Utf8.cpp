@@ -8,6 +8,30 @@ bool IsContinuationByte(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
+// How many continuation bytes follow the lead byte, and the smallest code point that
+// needs that many, so that an overlong form is known; 0 for a byte that leads nothing.
+struct LeadByte {
+    size_t extra;
+    char32_t smallest;
+};
+
+LeadByte ReadLeadByte(unsigned char lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        return {1, 0x80};
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        return {2, 0x800};
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        return {3, 0x10000};
+    }
+    return {0, 0};  // a continuation byte, C0 and C1 (always overlong), or beyond Unicode
+}
+
+bool IsSurrogate(char32_t point) {
+    return point >= 0xD800 && point <= 0xDFFF;
+}
+
 }  // namespace
 
 bool ReadCodePoint(const std::string& sText, size_t& iPosition, char32_t& point) {
@@ -17,19 +41,34 @@ bool ReadCodePoint(const std::string& sText, size_t& iPosition, char32_t& point)
         ++iPosition;
         return true;
     }
-    const size_t extra = lead >= 0xF8 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    if (extra == 0 || iPosition + extra >= sText.size()) {
+    const LeadByte form = ReadLeadByte(lead);
+    if (form.extra == 0 || iPosition + form.extra >= sText.size()) {
         return false;
     }
-    char32_t value = lead & (0x3F >> extra);
-    for (size_t k = 1; k <= extra; ++k) {
+    char32_t value = lead & (0x3F >> form.extra);
+    for (size_t k = 1; k <= form.extra; ++k) {
         if (!IsContinuationByte(sText[iPosition + k])) {
             return false;
         }
         value = (value << 6) | (static_cast<unsigned char>(sText[iPosition + k]) & 0x3F);
     }
+    // Overlong forms, surrogates and points beyond Unicode are not UTF-8, as Windows
+    // reads it: taking them would let "C0 80" stand for NUL or "C1 81" for "A".
+    if (value < form.smallest || value > 0x10FFFF || IsSurrogate(value)) {
+        return false;
+    }
     point = value;
-    iPosition += extra + 1;
+    iPosition += form.extra + 1;
+    return true;
+}
+
+bool IsUtf8(const std::string& sText) {
+    char32_t point = 0;
+    for (size_t i = 0; i < sText.size();) {
+        if (!ReadCodePoint(sText, i, point)) {
+            return false;
+        }
+    }
     return true;
 }
 

@@ -12,6 +12,9 @@ namespace glimforge {
 // when the bytes there are not a sequence.
 bool ReadCodePoint(const std::string& sText, size_t& iPosition, char32_t& point);
 
+// True when the whole text is well-formed UTF-8.
+bool IsUtf8(const std::string& sText);
+
 void AppendUtf8(std::string& sText, char32_t point);
 
 // Where the character after the one starting at iPosition starts (the text's size at its end).
