@@ -4,7 +4,7 @@
 
 #include "core/answers/AnswersFormat.h"
 #include "core/platform/Failure.h"
-#include "core/platform/FileSystem.h"
+#include "core/platform/FileReplacement.h"
 
 namespace glimforge {
 
@@ -15,7 +15,8 @@ using Json = nlohmann::ordered_json;  // fields in the order a person reads them
 Json ContentFilesJson(const std::vector<ContentFile>& contentFiles) {
     Json files = Json::array();
     for (const ContentFile& file : contentFiles) {
-        files.push_back({{AnswersField::kPath, file.path}, {AnswersField::kRegisterAsActiveX, file.registerAsActiveX}});
+        files.push_back({{AnswersField::kPath, file.path},
+                         {AnswersField::kRegisterAsActiveX, file.registerAsActiveX}});
     }
     return files;
 }

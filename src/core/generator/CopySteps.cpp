@@ -1,6 +1,7 @@
 #include "core/generator/CopySteps.h"
 
 #include "core/platform/Failure.h"
+#include "core/platform/FileReplacement.h"
 #include "core/platform/FileSystem.h"
 
 namespace glimforge {

@@ -7,6 +7,7 @@
 
 #include "core/platform/Failure.h"
 #include "core/platform/NativePath.h"
+#include "core/platform/SystemError.h"
 #include "core/platform/Text.h"
 
 #ifdef _WIN32
@@ -19,21 +20,13 @@ namespace glimforge {
 
 namespace {
 
-std::string Capitalised(std::string sText) {
-    if (!sText.empty() && sText[0] >= 'a' && sText[0] <= 'z') {
-        sText[0] = static_cast<char>(sText[0] - 'a' + 'A');
-    }
-    return sText;
-}
-
 [[noreturn]] void ThrowFailure(const std::error_code& error, const std::string& sWhat) {
-    throw Failure(Capitalised(error.message()) + ": " + sWhat, error.value());
+    throw Failure(ErrorCodeText(error) + ": " + sWhat, error.value());
 }
 
 // What the system said about the last failed file operation.
 std::string SystemReason() {
-    const int iError = errno;
-    return iError == 0 ? "the system gave no reason" : std::generic_category().message(iError);
+    return ErrnoText(errno);
 }
 
 // A plain file, as a listing of "*.*" shows it once hidden and system files are left out.
@@ -52,47 +45,7 @@ bool IsPlainFile(const fs::directory_entry& entry) {
 #endif
 }
 
-#ifdef _WIN32
-
-// The system's wording of an error number.
-std::string SystemMessage(DWORD error) {
-    wchar_t* buffer = nullptr;
-    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                            FORMAT_MESSAGE_IGNORE_INSERTS,
-                                        nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    std::wstring message(buffer, length);
-    LocalFree(buffer);
-    while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' || message.back() == L'.')) {
-        message.pop_back();
-    }
-    return FromNativePath(fs::path(message));
-}
-
-#endif
-
 }  // namespace
-
-void CopyFileReplacing(const std::string& sSource, const std::string& sTarget) {
-    std::error_code error;
-    const fs::path source = ToNativePath(sSource);
-    if (!fs::is_regular_file(source, error)) {
-        throw Failure("File not found: " + Quoted(sSource), ENOENT);
-    }
-    const std::string sWhat = "cannot copy " + Quoted(sSource) + " to " + Quoted(sTarget);
-#ifdef _WIN32
-    // The system's own copy: the runtime library's replaces no existing file here.
-    if (!CopyFileW(source.c_str(), ToNativePath(sTarget).c_str(), FALSE)) {
-        const DWORD number = GetLastError();
-        throw Failure(SystemMessage(number) + ": " + sWhat, static_cast<int>(number));
-    }
-#else
-    // copy_file hands the work to the kernel where it can (sendfile, copy_file_range).
-    fs::copy_file(source, ToNativePath(sTarget), fs::copy_options::overwrite_existing, error);
-    if (error) {
-        ThrowFailure(error, sWhat);
-    }
-#endif
-}
 
 void MakeDirectory(const std::string& sPath) {
     std::error_code error;
@@ -109,8 +62,8 @@ void MakeDirectory(const std::string& sPath) {
 FolderListing ListFolder(const std::string& sDirectory) {
     std::error_code error;
     FolderListing listing;
-    for (fs::directory_iterator entry(ToNativePath(sDirectory), error), end;
-         !error && entry != end; entry.increment(error)) {
+    for (fs::directory_iterator entry(ToNativePath(sDirectory), error), end; !error && entry != end;
+         entry.increment(error)) {
         std::error_code linkError;
         if (entry->is_symlink(linkError)) {
             listing.links.push_back(FromNativePath(entry->path().filename()));
@@ -157,38 +110,42 @@ std::string ReadWholeFile(const std::string& sPath, std::string& bytes) {
     return file.bad() ? SystemReason() : std::string();
 }
 
-std::string ReplaceWholeFile(const std::string& sPath, const std::string& bytes) {
-    const fs::path path = ToNativePath(sPath);
+std::string NotAFileReason(const std::string& sPath, int iOpenError) {
     std::error_code error;
-    if (!path.parent_path().empty() && !fs::is_directory(path.parent_path(), error)) {
-        return "its folder " + Quoted(FromNativePath(path.parent_path())) + " does not exist";
+    const fs::file_status status = fs::status(ToNativePath(sPath), error);
+    switch (status.type()) {
+        case fs::file_type::not_found:
+            return "does not exist";
+        case fs::file_type::regular:
+            return iOpenError == 0 ? std::string() : "cannot be read: " + ErrnoText(iOpenError);
+        case fs::file_type::directory:
+            return "is a folder, not a file";
+        case fs::file_type::fifo:
+            return "is a named pipe (FIFO), not a file";
+        case fs::file_type::socket:
+            return "is a socket, not a file";
+        case fs::file_type::block:
+        case fs::file_type::character:
+            return "is a device, not a file";
+        default:
+            return error ? "cannot be reached: " + ErrorCodeText(error) : "is not a plain file";
     }
-    // Written beside the file and then moved over it, so that a failure half-way
-    // never leaves the file that was there cut short.
-    fs::path partial = path;
-    partial += ".partial";
-    errno = 0;
-    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-    if (!file) {
-        return SystemReason();
+}
+
+std::string NameInFolderIgnoringCase(const std::string& sFolder, const std::string& sName) {
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(ToNativePath(JoinPath(sFolder, sName)), error))) {
+        return sName;
     }
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    std::string sProblem = file ? std::string() : SystemReason();
-    if (sProblem.empty()) {
-#ifdef _WIN32
-        if (!MoveFileExW(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-            sProblem = SystemMessage(GetLastError());
+    const std::string sFolded = FoldCase(sName);
+    for (fs::directory_iterator entry(ToNativePath(sFolder), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string sEntryName = FromNativePath(entry->path().filename());
+        if (FoldCase(sEntryName) == sFolded) {
+            return sEntryName;
         }
-#else
-        fs::rename(partial, path, error);
-        sProblem = error ? error.message() : std::string();
-#endif
     }
-    if (!sProblem.empty()) {
-        fs::remove(partial, error);
-    }
-    return sProblem;
+    return sName;
 }
 
 bool IsExistingDirectory(const std::string& sPath) {

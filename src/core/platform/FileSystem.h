@@ -8,9 +8,6 @@ namespace glimforge {
 // File operations of the package generator and the page checks. Each throws a
 // Failure whose description names what went wrong and the path it went wrong on.
 
-// Copies the whole file to the target, creating it or replacing a file of that name.
-void CopyFileReplacing(const std::string& sSource, const std::string& sTarget);
-
 // Makes one folder whose parent exists; an existing file or folder of that name is a failure.
 void MakeDirectory(const std::string& sPath);
 
@@ -32,8 +29,15 @@ EntryKind KindOfEntry(const std::string& sPath, std::string& sReason);
 // be read; a missing file is no problem and leaves the bytes empty.
 std::string ReadWholeFile(const std::string& sPath, std::string& bytes);
 
-// Creates or replaces the file with the bytes. Answers the problem; empty when it worked.
-std::string ReplaceWholeFile(const std::string& sPath, const std::string& bytes);
+// Why the path cannot be read as a file, as a phrase that follows "it": "does not exist",
+// "is a folder, not a file", "is a named pipe (FIFO), not a file", "cannot be reached:
+// File name too long", ...; empty for a file (or a link to one) that can be opened.
+// iOpenError is the system's error of a failed attempt to open it, 0 when none was made.
+std::string NotAFileReason(const std::string& sPath, int iOpenError = 0);
+
+// The name of the folder's entry that has the name in any letter case, as Windows finds
+// it; the name itself when it is there as given or when no entry has it.
+std::string NameInFolderIgnoringCase(const std::string& sFolder, const std::string& sName);
 
 bool IsExistingDirectory(const std::string& sPath);
 bool IsExistingFile(const std::string& sPath);

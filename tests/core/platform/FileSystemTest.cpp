@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/platform/Failure.h"
+#include "core/platform/FileReplacement.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/NativePath.h"
 #include "support/TempFolder.h"
@@ -30,7 +31,8 @@ TEST(FileSystemTest, ListingAMissingFolderFailsNamingIt) {
         ListFolder(folder / "missing");
         FAIL() << "no failure";
     } catch (const Failure& failure) {
-        EXPECT_NE(failure.Description().find("missing"), std::string::npos) << failure.Description();
+        EXPECT_NE(failure.Description().find("missing"), std::string::npos)
+            << failure.Description();
         EXPECT_NE(failure.Number(), 0);
     }
 }
@@ -39,7 +41,7 @@ TEST(FileSystemTest, MakeDirectoryMakesOneLevelOnly) {
     TempFolder folder;
     MakeDirectory(folder / "one");
     EXPECT_TRUE(IsExistingDirectory(folder / "one"));
-    EXPECT_THROW(MakeDirectory(folder / "one"), Failure);                      // exists
+    EXPECT_THROW(MakeDirectory(folder / "one"), Failure);                     // exists
     EXPECT_THROW(MakeDirectory(JoinPath(folder / "two", "three")), Failure);  // parent missing
 }
 
@@ -51,7 +53,8 @@ TEST(FileSystemTest, CopyReplacesTheTargetAndKeepsTheSource) {
     EXPECT_EQ(ReadTextFile(folder / "target"), "new");
     EXPECT_EQ(ReadTextFile(folder / "source"), "new");
     EXPECT_THROW(CopyFileReplacing(folder / "absent", folder / "target"), Failure);
-    EXPECT_THROW(CopyFileReplacing(folder / "source", JoinPath(folder / "no folder", "target")), Failure);
+    EXPECT_THROW(CopyFileReplacing(folder / "source", JoinPath(folder / "no folder", "target")),
+                 Failure);
 }
 
 TEST(FileSystemTest, ReplacingAWholeFileLeavesOnlyTheFileOrNothingChanged) {

@@ -1,0 +1,391 @@
+#include "core/platform/FileReplacement.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <random>
+
+#include "core/platform/Failure.h"
+#include "core/platform/FileSystem.h"
+#include "core/platform/NativePath.h"
+#include "core/platform/SystemError.h"
+#include "core/platform/Text.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/sendfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace glimforge {
+
+namespace {
+
+// Names taken by others are passed over; this many in a row means something else is wrong.
+constexpr int kNameAttempts = 100;
+
+// "~glf" and eight hexadecimal digits: sixteen characters, whatever the target's name, and
+// a plain file that the destination check shows should a kill leave one behind.
+std::string TemporaryName() {
+    static const std::uint32_t kProcessBase = std::random_device{}();
+    static std::atomic<std::uint32_t> nextNumber{0};
+    std::uint32_t iNumber = kProcessBase + nextNumber++ * 2654435761u;
+    static const char kHex[] = "0123456789abcdef";
+    std::string sName = "~glf00000000.tmp";
+    for (size_t i = 11; i >= 4; --i) {
+        sName[i] = kHex[iNumber & 0xF];
+        iNumber >>= 4;
+    }
+    return sName;
+}
+
+std::string FolderProblem(const fs::path& target) {
+    const fs::path folder = target.parent_path();
+    std::error_code error;
+    if (!folder.empty() && !fs::is_directory(folder, error)) {
+        return "its folder " + Quoted(FromNativePath(folder)) + " does not exist";
+    }
+    return {};
+}
+
+const char* const kLinkRefusal =
+    "The target is a symbolic link, which the package's writes never follow";
+
+// The copy's failure for a source that is not a file it can read.
+[[noreturn]] void RefuseSource(const std::string& sSource, const std::string& sReason,
+                               int iNumber) {
+    throw Failure("The file " + Quoted(sSource) + " cannot be copied: it " + sReason + ".",
+                  iNumber);
+}
+
+#ifdef _WIN32
+
+using ErrorNumber = DWORD;
+
+std::string ErrorText(ErrorNumber number) {
+    return WindowsErrorText(number);
+}
+
+bool IsLink(const fs::path& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+// A temporary file beside the target, made by an exclusive create; removed unless moved.
+class TemporaryFile {
+public:
+    // create makes the file at the path and answers 0, or the error; it must fail on a
+    // file that is already there.
+    TemporaryFile(const fs::path& target,
+                  const std::function<ErrorNumber(const fs::path&)>& create) {
+        for (int i = 0; i < kNameAttempts; ++i) {
+            m_path = target.parent_path() / ToNativePath(TemporaryName());
+            m_error = create(m_path);
+            if (m_error != ERROR_FILE_EXISTS && m_error != ERROR_ALREADY_EXISTS) {
+                break;
+            }
+        }
+        m_bMade = m_error == 0;
+    }
+    ~TemporaryFile() {
+        if (m_bMade) {
+            SetFileAttributesW(m_path.c_str(), FILE_ATTRIBUTE_NORMAL);  // a read-only copy goes too
+            DeleteFileW(m_path.c_str());
+        }
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    ErrorNumber Error() const { return m_error; }
+    const fs::path& Path() const { return m_path; }
+
+    // Answers the problem; empty when the file now has the target's name.
+    std::string MoveOnto(const fs::path& target) {
+        if (IsLink(target)) {
+            return kLinkRefusal;
+        }
+        if (!MoveFileExW(m_path.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+            return ErrorText(GetLastError());
+        }
+        m_bMade = false;
+        return {};
+    }
+
+private:
+    fs::path m_path;
+    ErrorNumber m_error = 0;
+    bool m_bMade = false;
+};
+
+ErrorNumber WriteAll(HANDLE file, const std::string& bytes) {
+    for (size_t iDone = 0; iDone < bytes.size();) {
+        const DWORD iChunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - iDone, 1u << 30));
+        DWORD iWritten = 0;
+        if (!WriteFile(file, bytes.data() + iDone, iChunk, &iWritten, nullptr)) {
+            return GetLastError();
+        }
+        iDone += iWritten;
+    }
+    return 0;
+}
+
+ErrorNumber CreateWithBytes(const fs::path& path, const std::string& bytes) {
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return GetLastError();
+    }
+    ErrorNumber error = WriteAll(file, bytes);
+    if (!CloseHandle(file) && error == 0) {
+        error = GetLastError();
+    }
+    if (error != 0) {
+        DeleteFileW(path.c_str());  // made here, so the temporary file's owner does not know it
+    }
+    return error;
+}
+
+ErrorNumber CreateAsCopy(const fs::path& source, const fs::path& path) {
+    // The system's own copy; TRUE: it fails rather than replace a file of that name.
+    return CopyFileW(source.c_str(), path.c_str(), TRUE) ? 0 : GetLastError();
+}
+
+#else
+
+using ErrorNumber = int;
+
+std::string ErrorText(ErrorNumber number) {
+    return ErrnoText(number);
+}
+
+class TemporaryFile {
+public:
+    TemporaryFile(const fs::path& target, mode_t mode) {
+        for (int i = 0; i < kNameAttempts; ++i) {
+            m_path = target.parent_path() / TemporaryName();
+            // O_EXCL: a name that is there, a link included, is never opened.
+            m_iDescriptor =
+                open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+            m_error = m_iDescriptor < 0 ? errno : 0;
+            if (m_error != EEXIST) {
+                break;
+            }
+        }
+    }
+    ~TemporaryFile() {
+        Close();
+        if (m_error == 0 && !m_bMoved) {
+            unlink(m_path.c_str());
+        }
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    ErrorNumber Error() const { return m_error; }
+    int Descriptor() const { return m_iDescriptor; }
+
+    // Answers 0 or the error; a late write failure can show only here.
+    ErrorNumber Close() {
+        const int iDescriptor = m_iDescriptor;
+        m_iDescriptor = -1;
+        return iDescriptor >= 0 && close(iDescriptor) != 0 ? errno : 0;
+    }
+
+    std::string MoveOnto(const fs::path& target) {
+        struct stat status {};
+        if (lstat(target.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+            return kLinkRefusal;
+        }
+        if (const ErrorNumber error = Close(); error != 0) {
+            return ErrorText(error);
+        }
+        if (rename(m_path.c_str(), target.c_str()) != 0) {
+            return ErrorText(errno);
+        }
+        m_bMoved = true;
+        return {};
+    }
+
+private:
+    fs::path m_path;
+    int m_iDescriptor = -1;
+    ErrorNumber m_error = 0;
+    bool m_bMoved = false;
+};
+
+ErrorNumber WriteAll(int iDescriptor, const char* data, size_t iSize) {
+    while (iSize > 0) {
+        const ssize_t iWritten = write(iDescriptor, data, iSize);
+        if (iWritten < 0 && errno == EINTR) {
+            continue;
+        }
+        if (iWritten < 0) {
+            return errno;
+        }
+        data += iWritten;
+        iSize -= static_cast<size_t>(iWritten);
+    }
+    return 0;
+}
+
+constexpr size_t kKernelChunk = size_t{1} << 30;
+
+// What a kernel copy answers when it cannot copy between these two files at all.
+constexpr ErrorNumber kKernelCannot = -1;
+
+// Runs one of the kernel's copies to the end of the source. Answers 0, the error, or
+// kKernelCannot when its first step finds that it cannot copy between these files.
+template <typename Step>
+ErrorNumber KernelCopy(Step step) {
+    for (bool bStarted = false;;) {
+        const ssize_t iCopied = step();
+        if (iCopied == 0) {
+            return 0;
+        }
+        if (iCopied > 0) {
+            bStarted = true;
+        } else if (errno != EINTR) {
+            const bool bCannot = errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP ||
+                                 errno == EINVAL || errno == EPERM;
+            return !bStarted && bCannot ? kKernelCannot : errno;
+        }
+    }
+}
+
+ErrorNumber ReadAndWrite(int iSource, int iTarget) {
+    char buffer[128 * 1024];
+    for (;;) {
+        const ssize_t iRead = read(iSource, buffer, sizeof buffer);
+        if (iRead < 0 && errno == EINTR) {
+            continue;
+        }
+        if (iRead <= 0) {
+            return iRead < 0 ? errno : 0;
+        }
+        if (const ErrorNumber error = WriteAll(iTarget, buffer, static_cast<size_t>(iRead));
+            error != 0) {
+            return error;
+        }
+    }
+}
+
+// The kernel's copies first (copy_file_range, then sendfile), so that the bytes need not
+// pass through the program; a plain read and write where neither can. Answers 0 or the error.
+ErrorNumber CopyBytes(int iSource, int iTarget) {
+    ErrorNumber error = KernelCopy(
+        [&] { return copy_file_range(iSource, nullptr, iTarget, nullptr, kKernelChunk, 0); });
+    if (error == kKernelCannot) {
+        error = KernelCopy([&] { return sendfile(iTarget, iSource, nullptr, kKernelChunk); });
+    }
+    return error == kKernelCannot ? ReadAndWrite(iSource, iTarget) : error;
+}
+
+// The source, open for reading: a Failure when it is not a file that can be read.
+class SourceFile {
+public:
+    explicit SourceFile(const std::string& sSource) {
+        // O_NONBLOCK: a named pipe is told, not waited on.
+        m_iDescriptor =
+            open(ToNativePath(sSource).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (m_iDescriptor < 0) {
+            const ErrorNumber error = errno;
+            RefuseSource(sSource, NotAFileReason(sSource, error), error);
+        }
+        if (fstat(m_iDescriptor, &m_status) != 0 || !S_ISREG(m_status.st_mode)) {
+            close(m_iDescriptor);
+            RefuseSource(sSource, NotAFileReason(sSource, 0), EINVAL);
+        }
+    }
+    ~SourceFile() { close(m_iDescriptor); }
+    SourceFile(const SourceFile&) = delete;
+    SourceFile& operator=(const SourceFile&) = delete;
+
+    int Descriptor() const { return m_iDescriptor; }
+    mode_t Permissions() const { return m_status.st_mode & 0777; }
+
+private:
+    int m_iDescriptor = -1;
+    struct stat m_status {};
+};
+
+#endif
+
+}  // namespace
+
+#ifdef _WIN32
+
+void CopyFileReplacing(const std::string& sSource, const std::string& sTarget) {
+    const fs::path source = ToNativePath(sSource);
+    if (const std::string sReason = NotAFileReason(sSource, 0); !sReason.empty()) {
+        RefuseSource(sSource, sReason, ERROR_FILE_NOT_FOUND);
+    }
+    const fs::path target = ToNativePath(sTarget);
+    const std::string sWhat = ": cannot copy " + Quoted(sSource) + " to " + Quoted(sTarget);
+    TemporaryFile temporary(target,
+                            [&](const fs::path& path) { return CreateAsCopy(source, path); });
+    if (temporary.Error() != 0) {
+        throw Failure(ErrorText(temporary.Error()) + sWhat, static_cast<int>(temporary.Error()));
+    }
+    const std::string sProblem = temporary.MoveOnto(target);
+    if (!sProblem.empty()) {
+        throw Failure(sProblem + sWhat);
+    }
+}
+
+std::string ReplaceWholeFile(const std::string& sPath, const std::string& bytes) {
+    const fs::path path = ToNativePath(sPath);
+    if (std::string sProblem = FolderProblem(path); !sProblem.empty()) {
+        return sProblem;
+    }
+    TemporaryFile temporary(
+        path, [&](const fs::path& temporaryPath) { return CreateWithBytes(temporaryPath, bytes); });
+    if (temporary.Error() != 0) {
+        return ErrorText(temporary.Error());
+    }
+    return temporary.MoveOnto(path);
+}
+
+#else
+
+void CopyFileReplacing(const std::string& sSource, const std::string& sTarget) {
+    const SourceFile source(sSource);
+    const fs::path target = ToNativePath(sTarget);
+    const std::string sWhat = ": cannot copy " + Quoted(sSource) + " to " + Quoted(sTarget);
+    TemporaryFile temporary(target, source.Permissions());
+    ErrorNumber error = temporary.Error();
+    if (error == 0) {
+        error = CopyBytes(source.Descriptor(), temporary.Descriptor());
+    }
+    if (error != 0) {
+        throw Failure(ErrorText(error) + sWhat, error);
+    }
+    const std::string sProblem = temporary.MoveOnto(target);
+    if (!sProblem.empty()) {
+        throw Failure(sProblem + sWhat);
+    }
+}
+
+std::string ReplaceWholeFile(const std::string& sPath, const std::string& bytes) {
+    const fs::path path = ToNativePath(sPath);
+    if (std::string sProblem = FolderProblem(path); !sProblem.empty()) {
+        return sProblem;
+    }
+    TemporaryFile temporary(path, 0666);
+    ErrorNumber error = temporary.Error();
+    if (error == 0) {
+        error = WriteAll(temporary.Descriptor(), bytes.data(), bytes.size());
+    }
+    return error != 0 ? ErrorText(error) : temporary.MoveOnto(path);
+}
+
+#endif
+
+}  // namespace glimforge

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace glimforge {
+
+// The two ways the program writes a file. Both write a temporary file beside the target,
+// under a short name made for it that no file held (an exclusive create, so a file of the
+// folder is never taken over, and the name is as short for a long target name as for a
+// short one), and then rename it over the target: a file under its real name is always
+// whole, also after a kill mid-way. The temporary file goes on every failure. Neither
+// follows a symbolic link: a target, or a target's folder, that is a link is refused.
+
+// Copies the whole file to the target, creating it or replacing a file of that name; the
+// kernel's own copy where it has one. A Failure that names the file and gives the
+// system's reason ("No space left on device") when it cannot.
+void CopyFileReplacing(const std::string& sSource, const std::string& sTarget);
+
+// Creates or replaces the file with the bytes. Answers the problem; empty when it worked.
+std::string ReplaceWholeFile(const std::string& sPath, const std::string& bytes);
+
+}  // namespace glimforge
