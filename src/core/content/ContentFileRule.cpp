@@ -1,6 +1,8 @@
 #include "core/content/ContentFileRule.h"
 
 #include "core/content/FileNameOnly.h"
+#include "core/platform/CodePage.h"
+#include "core/platform/Collation.h"
 #include "core/platform/Text.h"
 #include "core/platform/WindowsFileName.h"
 
@@ -34,12 +36,27 @@ std::vector<std::string> ContentNameIndex::HtmlFileNames() const {
             names.push_back(sName);
         }
     }
+    SortAlphabetically(names);
     return names;
 }
 
-std::string ContentFileRefusal(const std::string& sFilePathName, const ContentNameIndex& listedNames) {
-    const std::string sName = FileNameOnly(sFilePathName);
+std::string ContentFileNameProblem(const std::string& sName) {
     const std::string sProblem = WindowsFileNameProblem(sName);
+    if (!sProblem.empty()) {
+        return sProblem;
+    }
+    const std::string sCharacter = FirstCharacterOutsideCodePage(sName);
+    if (!sCharacter.empty()) {
+        return "holds the character " + Quoted(sCharacter) +
+               ", which the package's 8-bit setup list cannot hold";
+    }
+    return {};
+}
+
+std::string ContentFileRefusal(const std::string& sFilePathName,
+                               const ContentNameIndex& listedNames) {
+    const std::string sName = FileNameOnly(sFilePathName);
+    const std::string sProblem = ContentFileNameProblem(sName);
     if (!sProblem.empty()) {
         return "The file \"" + sFilePathName + "\" cannot be added, because its name " + sProblem +
                ".  Screen savers are installed on Windows: rename the file and add it again.";
@@ -51,8 +68,9 @@ std::string ContentFileRefusal(const std::string& sFilePathName, const ContentNa
 }
 
 std::string ContentListFullWarning(int iLeftOut) {
-    return "The list is full: it holds at most " + std::to_string(kMostContentFiles) + " files, so the last " +
-           std::to_string(iLeftOut) + " file(s) you chose were not added.  Remove files you do not need, " +
+    return "The list is full: it holds at most " + std::to_string(kMostContentFiles) +
+           " files, so the last " + std::to_string(iLeftOut) +
+           " file(s) you chose were not added.  Remove files you do not need, " +
            "then add the others again.";
 }
 

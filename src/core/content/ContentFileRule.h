@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace glimforge {
@@ -10,9 +10,8 @@ namespace glimforge {
 constexpr int kMostContentFiles = 32767;
 
 // The file names on the content list, keyed by their case-folded form: a second
-// file of the same name is found without a walk through the whole list, and the
-// names come out in alphabetical order without regard to case. The list keeps it
-// in step: every path it adds or removes goes through here too.
+// file of the same name is found without a walk through the whole list. The list
+// keeps it in step: every path it adds or removes goes through here too.
 class ContentNameIndex {
 public:
     bool HoldsNameOf(const std::string& sFilePathName) const;
@@ -20,17 +19,23 @@ public:
     void Remove(const std::string& sFilePathName);
 
     // The names that hold ".htm" (and so ".html") in any letter case, in
-    // alphabetical order: what the screen lists offer.
+    // alphabetical order without regard to case: what the screen lists offer.
     std::vector<std::string> HtmlFileNames() const;
 
 private:
-    std::map<std::string, std::string> m_namesByFoldedName;
+    std::unordered_map<std::string, std::string> m_namesByFoldedName;
 };
+
+// Why a content file's name cannot be in a package, as a phrase that follows "its name"
+// (e.g. "holds the character \"?\""); empty when it can. Every content file is named in the
+// 8-bit setup list and installed on Windows, so its name must suit both.
+std::string ContentFileNameProblem(const std::string& sName);
 
 // Why the file cannot join the content list, as the warning the author is shown;
 // empty when it can. Every content file lands in one folder of a package that is
 // installed on Windows, so its name must be new to the list and one Windows can hold.
-std::string ContentFileRefusal(const std::string& sFilePathName, const ContentNameIndex& listedNames);
+std::string ContentFileRefusal(const std::string& sFilePathName,
+                               const ContentNameIndex& listedNames);
 
 // The warning when the list is full and the last iLeftOut files of a batch were not added.
 std::string ContentListFullWarning(int iLeftOut);

@@ -1,10 +1,8 @@
 #include "core/content/DependencyCatalogue.h"
 
-#include <algorithm>
-
 #include "core/content/DependencyCatalogueReader.h"
+#include "core/platform/Collation.h"
 #include "core/platform/NativePath.h"
-#include "core/platform/Text.h"
 
 namespace glimforge {
 
@@ -24,10 +22,7 @@ void ReadDependencyNames(const std::string& sApplicationFolder, std::vector<std:
 }
 
 std::vector<std::string> DependencyListOrder(std::vector<std::string> catalogueNames) {
-    std::stable_sort(catalogueNames.begin(), catalogueNames.end(),
-                     [](const std::string& sLeft, const std::string& sRight) {
-                         return FoldCase(sLeft) < FoldCase(sRight);
-                     });
+    SortAlphabetically(catalogueNames);
     return catalogueNames;
 }
 

@@ -18,8 +18,8 @@ std::string DependencyCataloguePath(const std::string& sApplicationFolder);
 // when the catalogue cannot be read to its end; the names read before it stay.
 void ReadDependencyNames(const std::string& sApplicationFolder, std::vector<std::string>& names);
 
-// The names as the page-3 list shows them: sorted without regard to case, equal
-// names in the catalogue's order.
+// The names as the page-3 list shows them: in alphabetical order without regard to
+// case, equal names in the catalogue's order.
 std::vector<std::string> DependencyListOrder(std::vector<std::string> catalogueNames);
 
 }  // namespace glimforge
