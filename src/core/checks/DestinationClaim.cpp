@@ -1,0 +1,65 @@
+#include "core/checks/DestinationClaim.h"
+
+#include "core/checks/DestinationInspection.h"
+#include "core/platform/Failure.h"
+
+namespace glimforge {
+
+namespace {
+
+const std::string kParagraph = "\r\n\r\n";
+
+// The files the folder holds now, the first few by name.
+std::string FilesNamed(const std::vector<std::string>& files) {
+    constexpr size_t kNamedFiles = 5;
+    std::string sNames;
+    for (size_t i = 0; i < files.size() && i < kNamedFiles; ++i) {
+        sNames += (i == 0 ? "" : ", ") + files[i];
+    }
+    if (files.size() > kNamedFiles) {
+        sNames += " and " + std::to_string(files.size() - kNamedFiles) + " more";
+    }
+    return sNames;
+}
+
+std::string ChangedMessage(const DestinationInspection& inspection) {
+    std::string sNow;
+    if (inspection.state == DestinationState::Missing) {
+        sNow = "It no longer exists.  Select the directory again.";
+    } else if (inspection.state == DestinationState::HoldsFiles) {
+        sNow = "It now holds files: " + FilesNamed(inspection.plainFiles) +
+               ".  Please remove them from this directory or select a new directory.";
+    } else {
+        sNow = DestinationRefusal(inspection);
+    }
+    return inspection.path + kParagraph +
+           "The destination directory has changed since it was checked, so nothing was written "
+           "into it." +
+           kParagraph + sNow;
+}
+
+}  // namespace
+
+FolderLock ClaimDestination(const std::string& sPackageDirectory) {
+    FolderLock lock;
+    std::string sReason;
+    const FolderLock::Outcome outcome = lock.Take(sPackageDirectory, sReason);
+    const DestinationInspection inspection = InspectDestination(sPackageDirectory);
+    if (outcome == FolderLock::Outcome::HeldElsewhere) {
+        throw Failure(inspection.path + kParagraph +
+                      "Another run of the setup wizard is writing a package into this directory "
+                      "now, so nothing was written into it.  Please select a new directory for "
+                      "this package.");
+    }
+    if (inspection.state != DestinationState::Empty) {
+        throw Failure(ChangedMessage(inspection));
+    }
+    if (outcome == FolderLock::Outcome::Failed) {
+        throw Failure(inspection.path + kParagraph +
+                      "The destination directory cannot be held for this run: " + sReason +
+                      ".  Nothing was written into it.");
+    }
+    return lock;
+}
+
+}  // namespace glimforge

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+namespace glimforge {
+
+// An exclusive hold on a folder for one program run, so that two runs never write into
+// one folder at once. The system lets it go when the holder ends, a killed one too, and
+// it puts nothing into the folder: flock on a descriptor of the folder here, and on
+// Windows a system-wide semaphore named after the folder's identity.
+class FolderLock {
+public:
+    enum class Outcome {
+        Taken,          // this object holds the folder
+        HeldElsewhere,  // another holder has it, in this process or another
+        Failed,         // the folder could not be opened: the reason says why
+    };
+
+    FolderLock() = default;
+    ~FolderLock();
+    FolderLock(FolderLock&& other) noexcept;
+    FolderLock& operator=(FolderLock&& other) noexcept;
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    // Tries once, without waiting; sReason is the system's reason when it Failed.
+    Outcome Take(const std::string& sFolder, std::string& sReason);
+
+private:
+    void Release();
+
+#ifdef _WIN32
+    void* m_handle = nullptr;
+#else
+    int m_iDescriptor = -1;
+#endif
+};
+
+}  // namespace glimforge
