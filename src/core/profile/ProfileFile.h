@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "core/profile/ProfileEncoding.h"
 #include "core/profile/ProfileText.h"
 
 namespace glimforge {
@@ -13,26 +15,33 @@ namespace glimforge {
 // profile-string writes one by one would have left it.
 class ProfileFile {
 public:
-    // Reads the file when it is there; a missing file starts empty.
+    // Reads the file when it is there; a missing file starts empty. A file that begins
+    // with a byte-order mark is read and written back in its UTF-8 or UTF-16.
     explicit ProfileFile(std::string sPath);
 
-    // The profile-string write, with texts in UTF-8. A write that cannot be done
-    // (a character outside the code page, a file that could not be read) changes
-    // nothing and is remembered for the report.
-    void SetEntry(const std::string& sSection, const std::string& sKey, const std::string& sValue);
+    // The profile-string write, with texts in UTF-8. A write that cannot be done changes
+    // nothing, is remembered for the report and answers false: a text with a control
+    // character, whose line break would start a line of its own, a character outside
+    // the code page, or a file that could not be read.
+    bool SetEntry(const std::string& sSection, const std::string& sKey, const std::string& sValue);
 
-    // Writes the file out when a write changed it. Answers what went wrong with
-    // the file in this step, naming the file and the reason; empty when nothing did.
+    // Writes the file out when a write changed it. Answers what went wrong with the file
+    // in this step, naming the file, the entries not written and the reason; empty when
+    // nothing did.
     std::string WriteOut() const;
 
 private:
-    void RefuseWrite(const std::string& sReason);
+    bool RefuseWrite(const std::string& sSection, const std::string& sKey,
+                     const std::string& sReason);
+    // The text in the file's own bytes; nothing when it cannot be written there.
+    bool FileBytes(const std::string& sText, std::string& bytes, std::string& sReason) const;
 
     std::string m_sPath;
+    ProfileForm m_form = ProfileForm::CodePage;
     ProfileText m_text;
     std::string m_sReadProblem;  // the file is there but could not be read: it must stay as it is
     std::string m_sFirstRefusal;
-    size_t m_iRefusedWrites = 0;
+    std::vector<std::string> m_refusedEntries;  // "[Section] Key", in the order refused
     bool m_bChanged = false;
 };
 

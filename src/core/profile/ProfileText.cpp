@@ -13,16 +13,20 @@ namespace {
 constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kLineEnd = "\r\n";
 
-// The line without its line end.
+// The line without its line end: LF, CR LF or a lone CR.
 std::string_view Content(const std::string& line) {
     std::string_view content(line);
     if (!content.empty() && content.back() == '\n') {
         content.remove_suffix(1);
-        if (!content.empty() && content.back() == '\r') {
-            content.remove_suffix(1);
-        }
+    }
+    if (!content.empty() && content.back() == '\r') {
+        content.remove_suffix(1);
     }
     return content;
+}
+
+bool EndsInLoneCarriageReturn(const std::string& line) {
+    return !line.empty() && line.back() == '\r';
 }
 
 std::string_view TrimSpacesAndTabs(std::string_view text) {
@@ -57,24 +61,6 @@ std::optional<std::string_view> KeyOf(const std::string& line) {
     return TrimSpacesAndTabs(text.substr(0, equals));
 }
 
-// Code-page bytes in the form in which names that differ only in case are equal.
-std::string Folded(std::string_view bytes) {
-    return FoldCase(FromCodePage(std::string(bytes)));
-}
-
-std::string EntryLine(const std::string& sKey, const std::string& sValue) {
-    std::string line;
-    line.reserve(sKey.size() + 1 + sValue.size() + kLineEnd.size());
-    line.append(sKey).append(1, '=').append(sValue).append(kLineEnd);
-    return line;
-}
-
-void EndWithLineBreak(std::string& line) {
-    if (line.empty() || line.back() != '\n') {
-        line.append(kLineEnd);
-    }
-}
-
 // The value runs from the first "=" to the line end, which stays as it was.
 void ReplaceValue(std::string& line, const std::string& sValue) {
     const size_t valueStart = line.find('=') + 1;
@@ -83,73 +69,89 @@ void ReplaceValue(std::string& line, const std::string& sValue) {
 
 }  // namespace
 
-ProfileText::ProfileText(const std::string& sBytes) {
+ProfileText::ProfileText(const std::string& sBytes, Encoding encoding) : m_encoding(encoding) {
     m_sections.emplace_back();
+    const size_t lastLineFeed = sBytes.rfind('\n');
     for (size_t start = 0; start < sBytes.size();) {
-        const size_t end = sBytes.find('\n', start);
+        const bool bLineFeedsAhead = lastLineFeed != std::string::npos && start <= lastLineFeed;
+        const size_t end = sBytes.find(bLineFeedsAhead ? '\n' : '\r', start);
         const size_t next = end == std::string::npos ? sBytes.size() : end + 1;
         AddLine(sBytes.substr(start, next - start));
         start = next;
     }
+    const size_t lastBreak = sBytes.find_last_of(kLineEnd);
+    m_bEndsInLoneCarriageReturns = lastBreak != std::string::npos && sBytes[lastBreak] == '\r';
+}
+
+std::string ProfileText::Folded(const std::string& sText) const {
+    return FoldCase(m_encoding == Encoding::Utf8 ? sText : FromCodePage(sText));
 }
 
 void ProfileText::AddLine(std::string line) {
     if (const std::optional<std::string_view> name = SectionName(line)) {
-        m_sectionIndexes.emplace(Folded(*name), m_sections.size());
-        m_sections.push_back(Section{{std::move(line)}, {}, 0});
+        m_sectionIndexes.emplace(Folded(std::string(*name)), m_sections.size());
+        m_sections.push_back(Section{{std::move(line)}, {}, {}});
         return;
     }
     Section& section = m_sections.back();
-    if (const std::optional<std::string_view> key = KeyOf(line)) {
-        section.keyLines.emplace(Folded(*key), section.lines.size());
+    if (IsBlankLine(line)) {
+        section.blankTail.push_back(std::move(line));
+        return;
     }
-    if (!IsBlankLine(line)) {
-        section.iLastContentLine = section.lines.size();
+    section.lines.insert(section.lines.end(), std::make_move_iterator(section.blankTail.begin()),
+                         std::make_move_iterator(section.blankTail.end()));
+    section.blankTail.clear();
+    if (const std::optional<std::string_view> key = KeyOf(line)) {
+        section.keyLines.emplace(Folded(std::string(*key)), section.lines.size());
     }
     section.lines.push_back(std::move(line));
 }
 
 void ProfileText::SetEntry(const std::string& sSection, const std::string& sKey,
                            const std::string& sValue) {
-    const auto sectionFound = m_sectionIndexes.find(Folded(sSection));
-    if (sectionFound == m_sectionIndexes.end()) {
-        AppendSection(sSection, sKey, sValue);
-        return;
+    std::string foldedSection = Folded(sSection);
+    const auto sectionFound = m_sectionIndexes.find(foldedSection);
+    size_t iSection = 0;
+    if (sectionFound != m_sectionIndexes.end()) {
+        iSection = sectionFound->second;
+    } else {
+        iSection = m_sections.size();
+        m_sectionIndexes.emplace(std::move(foldedSection), iSection);
+        m_sections.emplace_back();
+        AppendLine(m_sections.back(), "[" + sSection + "]");
     }
-    Section& section = m_sections[sectionFound->second];
+    Section& section = m_sections[iSection];
     std::string foldedKey = Folded(sKey);
     const auto keyFound = section.keyLines.find(foldedKey);
-    if (keyFound == section.keyLines.end()) {
-        InsertEntry(section, std::move(foldedKey), EntryLine(sKey, sValue));
+    if (keyFound != section.keyLines.end()) {
+        ReplaceValue(section.lines[keyFound->second], sValue);
         return;
     }
-    ReplaceValue(section.lines[keyFound->second], sValue);
+    // Only blank lines follow the last content line, and they are kept apart, so the
+    // new line goes at the end of the section's lines and no index moves.
+    section.keyLines.emplace(std::move(foldedKey), section.lines.size());
+    AppendLine(section, sKey + "=" + sValue);
 }
 
-void ProfileText::InsertEntry(Section& section, std::string foldedKey, std::string entryLine) {
-    EndWithLineBreak(section.lines[section.iLastContentLine]);
-    // Only blank lines follow the last content line, and they hold no key, so no
-    // index of the key lines moves.
-    const size_t iLine = section.iLastContentLine + 1;
-    section.lines.insert(section.lines.begin() + static_cast<std::ptrdiff_t>(iLine),
-                         std::move(entryLine));
-    section.keyLines.emplace(std::move(foldedKey), iLine);
-    section.iLastContentLine = iLine;
-}
-
-void ProfileText::AppendSection(const std::string& sSection, const std::string& sKey,
-                                const std::string& sValue) {
-    if (std::string* last = LastLine()) {
-        EndWithLineBreak(*last);
+// Adds the text as the section's last non-blank line, ending it as the line before it
+// ends: a lone CR where the file ends its lines so, else CR LF.
+void ProfileText::AppendLine(Section& section, std::string text) {
+    std::string* previous = section.lines.empty() ? LastLine() : &section.lines.back();
+    const bool bLoneCarriageReturn =
+        previous && (EndsInLoneCarriageReturn(*previous) ||
+                     (previous->back() != '\n' && m_bEndsInLoneCarriageReturns));
+    const std::string_view lineEnd = bLoneCarriageReturn ? std::string_view("\r") : kLineEnd;
+    if (previous && previous->back() != '\n' && previous->back() != '\r') {
+        previous->append(lineEnd);  // the file's last line had no line break
     }
-    Section section{{"[" + sSection + "]" + std::string(kLineEnd), EntryLine(sKey, sValue)}, {}, 1};
-    section.keyLines.emplace(Folded(sKey), 1);
-    m_sectionIndexes.emplace(Folded(sSection), m_sections.size());
-    m_sections.push_back(std::move(section));
+    section.lines.push_back(std::move(text.append(lineEnd)));
 }
 
 std::string* ProfileText::LastLine() {
     for (auto section = m_sections.rbegin(); section != m_sections.rend(); ++section) {
+        if (!section->blankTail.empty()) {
+            return &section->blankTail.back();
+        }
         if (!section->lines.empty()) {
             return &section->lines.back();
         }
@@ -160,15 +162,19 @@ std::string* ProfileText::LastLine() {
 std::string ProfileText::Bytes() const {
     size_t iSize = 0;
     for (const Section& section : m_sections) {
-        for (const std::string& line : section.lines) {
-            iSize += line.size();
+        for (const auto* lines : {&section.lines, &section.blankTail}) {
+            for (const std::string& line : *lines) {
+                iSize += line.size();
+            }
         }
     }
     std::string bytes;
     bytes.reserve(iSize);
     for (const Section& section : m_sections) {
-        for (const std::string& line : section.lines) {
-            bytes += line;
+        for (const auto* lines : {&section.lines, &section.blankTail}) {
+            for (const std::string& line : *lines) {
+                bytes += line;
+            }
         }
     }
     return bytes;

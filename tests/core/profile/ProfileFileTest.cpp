@@ -4,9 +4,9 @@
 #include <optional>
 #include <stdexcept>
 
-#include "core/profile/ProfileFile.h"
 #include "core/platform/Failure.h"
 #include "core/platform/NativePath.h"
+#include "core/profile/ProfileFile.h"
 #include "support/ProfileEntries.h"
 #include "support/TempFolder.h"
 
@@ -39,6 +39,18 @@ TEST_P(ProfileFileWriteTest, LeavesTheFileAsTheWindowsWriteDoes) {
     }
     WriteEntriesInOneStep(path, writeCase.writes);
     EXPECT_EQ(ReadTextFile(path), writeCase.after);
+}
+
+// The text as UTF-16 after its byte-order mark, as a file of Unicode holds it.
+std::string Utf16(const std::u16string& text, bool bBigEndian = false) {
+    std::string bytes = bBigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : text) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        bytes += bBigEndian ? high : low;
+        bytes += bBigEndian ? low : high;
+    }
+    return bytes;
 }
 
 const WriteCase kWriteCases[] = {
@@ -110,6 +122,37 @@ const WriteCase kWriteCases[] = {
      {{"Café", "Crème", "brûlée"}},
      "[CAF\xC9]\r\nCr\xE8me=br\xFBl\xE9"
      "e\r\n"},
+    // A byte-order mark says the file holds Unicode, which Windows reads and writes in it.
+    {"Utf8ByteOrderMark",
+     "\xEF\xBB\xBF[Setup]\r\nTitle=old\r\n",
+     {{"setup", "Title", "Caf\xC3\xA9 \xE6\x98\x9F"}, {"Setup", "AppExe", "x.scr"}},
+     "\xEF\xBB\xBF[Setup]\r\nTitle=Caf\xC3\xA9 \xE6\x98\x9F\r\nAppExe=x.scr\r\n"},
+    {"Utf16LittleEndian",
+     Utf16(u"; \u00E9t\u00E9\r\n[Setup]\r\nTitle=old\r\n"),
+     {{"SETUP", "title", "Caf\xC3\xA9"}, {"Files", "File3", "\xF0\x9F\x8C\x99"}},
+     Utf16(u"; \u00E9t\u00E9\r\n[Setup]\r\nTitle=Caf\u00E9\r\n[Files]\r\nFile3=\U0001F319\r\n")},
+    {"Utf16BigEndian",
+     Utf16(u"[Setup]\r\nTitle=old", true),
+     {{"Setup", "AppExe", "x.scr"}},
+     Utf16(u"[Setup]\r\nTitle=old\r\nAppExe=x.scr\r\n", true)},
+    // Where no line feed follows, Windows ends lines at a lone carriage return; new lines
+    // end so too, or the lines before them would become one.
+    {"LoneCarriageReturns",
+     "[Setup]\rTitle=old\r",
+     {{"Setup", "Title", "new"}, {"Setup", "AppExe", "x.scr"}, {"Files", "File3", "h"}},
+     "[Setup]\rTitle=new\rAppExe=x.scr\r[Files]\rFile3=h\r"},
+    {"LoneCarriageReturnsWithoutAFinalBreak",
+     "[Setup]\rTitle=old",
+     {{"Setup", "AppExe", "x.scr"}},
+     "[Setup]\rTitle=old\rAppExe=x.scr\r"},
+    {"LoneCarriageReturnsAfterTheLastLineFeed",
+     "[A]\r\nX=1\r\n[B]\rY=2\r",
+     {{"A", "Z", "3"}, {"b", "W", "4"}},
+     "[A]\r\nX=1\r\nZ=3\r\n[B]\rY=2\rW=4\r"},
+    {"CarriageReturnWithinALineThatALineFeedEnds",
+     "[A]\rX=1\n",
+     {{"A", "X", "2"}},
+     "[A]\rX=1\nX=2\r\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, ProfileFileWriteTest, ::testing::ValuesIn(kWriteCases),
@@ -151,10 +194,35 @@ TEST_F(ProfileFileFailureTest, CharacterOutsideTheCodePageSkipsOnlyItsEntries) {
         file.SetEntry("Setup", "DefaultDir", "$(ProgramFiles)\\Nacht \xE2\x98\x85");
         file.SetEntry("ActiveX", "Control1", "clock.ocx");
     });
-    EXPECT_NE(sFailure.find("Could not write 2 entries"), std::string::npos) << sFailure;
+    EXPECT_NE(sFailure.find("Could not write 2 entries ([Setup] Title, [Setup] DefaultDir)"),
+              std::string::npos)
+        << sFailure;
     EXPECT_NE(sFailure.find("\"\xE2\x98\x85\""), std::string::npos)
         << "names the character: " << sFailure;
     EXPECT_EQ(ReadTextFile(sPath), "[ActiveX]\r\nControl1=clock.ocx\r\n");
+}
+
+// The last guard against a value that would start lines of its own: the entry is not
+// written, and the report names it.
+TEST_F(ProfileFileFailureTest, ControlCharactersAreRefusedInSectionsKeysAndValues) {
+    const std::string sPath = folder / "Night Sky.ini";
+    const std::string sFailure = FailureOf(sPath, [](ProfileFile& file) {
+        EXPECT_FALSE(
+            file.SetEntry("RunTime", "PreviewURL", "p.htm\r\n[Closing]\r\nCloseOnMouseMove=False"));
+        EXPECT_FALSE(file.SetEntry("Run\nTime", "AboutURL", "a.htm"));
+        EXPECT_FALSE(file.SetEntry("RunTime", std::string("Help\0URL", 8), "h.htm"));
+        EXPECT_TRUE(file.SetEntry("Closing", "CloseOnMouseMove", "True"));
+    });
+    EXPECT_EQ(
+        sFailure.rfind(
+            "Could not write 3 entries ([RunTime] PreviewURL, [Run<LF>Time] AboutURL, [RunTime] "
+            "Help<NUL>URL) into \"" +
+                sPath + "\": \"p.htm<CR><LF>[Closing]",
+            0),
+        0u)
+        << sFailure;
+    EXPECT_NE(sFailure.find("holds a carriage return (CR)"), std::string::npos) << sFailure;
+    EXPECT_EQ(ReadTextFile(sPath), "[Closing]\r\nCloseOnMouseMove=True\r\n");
 }
 
 TEST_F(ProfileFileFailureTest, UnreadableFileIsLeftAlone) {
@@ -164,6 +232,13 @@ TEST_F(ProfileFileFailureTest, UnreadableFileIsLeftAlone) {
         FailureOf(sPath, [](ProfileFile& file) { file.SetEntry("RunTime", "A", "1"); });
     EXPECT_NE(sFailure.find("could not be read"), std::string::npos) << sFailure;
     EXPECT_TRUE(std::filesystem::is_empty(ToNativePath(sPath)));
+
+    const std::string sHalfUnit = folder / "Odd.ini";
+    WriteTextFile(sHalfUnit, "\xFF\xFE[");  // UTF-16 cut in the middle of a character
+    EXPECT_NE(FailureOf(sHalfUnit, [](ProfileFile& file) { file.SetEntry("RunTime", "A", "1"); })
+                  .find("does not hold UTF-16 text"),
+              std::string::npos);
+    EXPECT_EQ(ReadTextFile(sHalfUnit), "\xFF\xFE[");
 }
 
 // A step that fails part way keeps the entries written before, as writes one by one would.
