@@ -20,13 +20,15 @@ constexpr const char* kBlanks = " \t";
 
 std::string CatalogueBytes(const std::string& sPath) {
     if (!IsExistingFile(sPath)) {
-        throw Failure("The dependency catalogue \"" + sPath + "\" was not found. To offer dependencies on page 3, "
-                      "put dependencies.txt and the dependency files into that folder.",
+        throw Failure("The dependency catalogue \"" + sPath +
+                          "\" was not found. To offer dependencies on page 3, "
+                          "put dependencies.txt and the dependency files into that folder.",
                       ENOENT);
     }
     std::ifstream file(ToNativePath(sPath), std::ios::binary);
     if (!file) {
-        throw Failure("The dependency catalogue \"" + sPath + "\" cannot be read. Check that you may read it.");
+        throw Failure("The dependency catalogue \"" + sPath +
+                      "\" cannot be read. Check that you may read it.");
     }
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
@@ -41,7 +43,10 @@ std::string FieldsNeeded(size_t iFields) {
 }  // namespace
 
 DependencyCatalogueReader::DependencyCatalogueReader(std::string sPath)
-    : m_sPath(std::move(sPath)), m_sText(FromCodePage(CatalogueBytes(m_sPath))) {
+    : DependencyCatalogueReader(sPath, CatalogueBytes(sPath)) {}
+
+DependencyCatalogueReader::DependencyCatalogueReader(std::string sPath, const std::string& sBytes)
+    : m_sPath(std::move(sPath)), m_sText(FromCodePage(sBytes)) {
     SkipBlankLines();
 }
 
@@ -66,8 +71,9 @@ std::string DependencyCatalogueReader::ReadField(int iRecordLine, size_t iField)
     if (m_position < m_sText.size() && m_sText[m_position] == '"') {
         const size_t closing = m_sText.find('"', m_position + 1);
         if (closing == std::string::npos) {
-            Fail(iRecordLine, "opens a double quote in " + sField + " that is never closed. "
-                              "End the value with a double quote.");
+            Fail(iRecordLine, "opens a double quote in " + sField +
+                                  " that is never closed. "
+                                  "End the value with a double quote.");
         }
         std::string sValue = m_sText.substr(m_position + 1, closing - m_position - 1);
         m_iLine += static_cast<int>(std::count(sValue.begin(), sValue.end(), '\n'));
@@ -125,7 +131,8 @@ bool DependencyCatalogueReader::AtLineEnd() const {
 }
 
 void DependencyCatalogueReader::Fail(int iLine, const std::string& sProblem) const {
-    throw Failure("Line " + std::to_string(iLine) + " of the dependency catalogue \"" + m_sPath + "\" " + sProblem);
+    throw Failure("Line " + std::to_string(iLine) + " of the dependency catalogue \"" + m_sPath +
+                  "\" " + sProblem);
 }
 
 }  // namespace glimforge

@@ -17,6 +17,9 @@ public:
     // Reads the whole file at once, so that nothing stays open; a Failure when it cannot.
     explicit DependencyCatalogueReader(std::string sPath);
 
+    // Reads the bytes of a catalogue, as the file at sPath would hold them.
+    DependencyCatalogueReader(std::string sPath, const std::string& sBytes);
+
     bool AtEnd() const { return m_position == m_sText.size(); }
 
     // The next record; a Failure when it is not four fields.

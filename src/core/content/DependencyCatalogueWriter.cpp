@@ -1,24 +1,25 @@
 #include "core/content/DependencyCatalogueWriter.h"
 
-#include <fstream>
 #include <iterator>
 #include <optional>
 
 #include "core/platform/CodePage.h"
 #include "core/platform/Failure.h"
-#include "core/platform/NativePath.h"
+#include "core/platform/FileReplacement.h"
 
 namespace glimforge {
 
 namespace {
 
-// What keeps a value out of a catalogue line, as the middle of a sentence; nullptr when nothing does.
+// What keeps a value out of a catalogue line, as the middle of a sentence; nullptr when nothing
+// does.
 const char* ValueProblem(const std::string& sValue, bool bCodePageHoldsIt) {
     if (sValue.find('"') != std::string::npos) {
         return "holds a double quote, which a catalogue cannot carry. Remove the double quote";
     }
     if (!bCodePageHoldsIt) {
-        return "holds a character that the package's 8-bit code page cannot hold. Replace that character";
+        return "holds a character that the package's 8-bit code page cannot hold. Replace that "
+               "character";
     }
     return nullptr;
 }
@@ -31,8 +32,9 @@ std::string DependencyCatalogueWriter::Line(const DependencyRecord& record) cons
     for (size_t i = 0; i < std::size(fields); ++i) {
         const std::optional<std::string> bytes = ToCodePage(fields[i]);
         if (const char* sProblem = ValueProblem(fields[i], bytes.has_value())) {
-            throw Failure("The dependency \"" + record.name + "\" cannot be listed in the package catalogue \"" +
-                          m_sPath + "\": its field " + std::to_string(i + 1) + ", \"" + fields[i] + "\", " +
+            throw Failure("The dependency \"" + record.name +
+                          "\" cannot be listed in the package catalogue \"" + m_sPath +
+                          "\": its field " + std::to_string(i + 1) + ", \"" + fields[i] + "\", " +
                           sProblem + " in that record of the dependency catalogue.");
         }
         sLine += (i == 0 ? "\"" : ",\"") + *bytes + "\"";
@@ -40,16 +42,19 @@ std::string DependencyCatalogueWriter::Line(const DependencyRecord& record) cons
     return sLine + "\r\n";
 }
 
-void DependencyCatalogueWriter::Write(const DependencyRecord& record) {
-    const std::string sLine = Line(record);
-    std::ofstream file(ToNativePath(m_sPath), std::ios::binary | (m_bStarted ? std::ios::app : std::ios::trunc));
-    file << sLine;
-    file.close();
-    if (!file) {
-        throw Failure("The package catalogue \"" + m_sPath +
-                      "\" cannot be written. Check that the package folder may be written to and has room.");
+void DependencyCatalogueWriter::Add(const DependencyRecord& record) {
+    m_sText += Line(record);
+}
+
+void DependencyCatalogueWriter::WriteOut() const {
+    if (m_sText.empty()) {
+        return;
     }
-    m_bStarted = true;
+    const std::string sProblem = ReplaceWholeFile(m_sPath, m_sText);
+    if (!sProblem.empty()) {
+        throw Failure("The package catalogue \"" + m_sPath + "\" cannot be written: " + sProblem +
+                      ". Check that the package folder may be written to and has room.");
+    }
 }
 
 }  // namespace glimforge

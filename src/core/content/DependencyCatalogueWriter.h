@@ -14,16 +14,20 @@ class DependencyCatalogueWriter {
 public:
     explicit DependencyCatalogueWriter(std::string sPath) : m_sPath(std::move(sPath)) {}
 
-    // The first record written replaces any file of that name; each further one
-    // follows the records before it. A value holding a double quote, or a character
-    // the code page cannot hold, is a Failure and nothing is written.
-    void Write(const DependencyRecord& record);
-
-private:
+    // The record's line. A value holding a double quote, or a character the code page
+    // cannot hold, is a Failure that names the record, the field and what to mend.
     std::string Line(const DependencyRecord& record) const;
 
+    // Adds the record's line after those added before; a Failure as Line's, adding nothing.
+    void Add(const DependencyRecord& record);
+
+    // Writes the lines added, in one go, into a new file or over the file of that name;
+    // writes nothing when none was added. A Failure when the file cannot be written.
+    void WriteOut() const;
+
+private:
     const std::string m_sPath;
-    bool m_bStarted = false;
+    std::string m_sText;
 };
 
 }  // namespace glimforge

@@ -1,11 +1,12 @@
 #include "core/generator/DependencyCopy.h"
 
-#include <optional>
+#include <unordered_map>
 
 #include "core/content/DependencyCatalogue.h"
 #include "core/content/DependencyCatalogueReader.h"
 #include "core/content/DependencyCatalogueWriter.h"
 #include "core/platform/Failure.h"
+#include "core/platform/FileReplacement.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/Text.h"
 #include "core/platform/WindowsFileName.h"
@@ -14,15 +15,25 @@ namespace glimforge {
 
 namespace {
 
-std::optional<DependencyRecord> FirstRecordNamed(const std::string& sCatalogue, const std::string& sName) {
-    DependencyCatalogueReader catalogue(sCatalogue);
-    while (!catalogue.AtEnd()) {
-        DependencyRecord record = catalogue.ReadRecord();
-        if (EqualsIgnoreCase(record.name, sName)) {
-            return record;
+// The catalogue's records, the first of each name by its folded form, read once for the
+// whole step; a line that is not a record ends the reading, as it ends page 3's list.
+struct CatalogueRecords {
+    std::unordered_map<std::string, DependencyRecord> firstByName;
+    std::string sFailure;  // why the catalogue could not be read to its end
+};
+
+CatalogueRecords ReadCatalogueRecords(const std::string& sCatalogue) {
+    CatalogueRecords records;
+    try {
+        DependencyCatalogueReader catalogue(sCatalogue);
+        while (!catalogue.AtEnd()) {
+            DependencyRecord record = catalogue.ReadRecord();
+            records.firstByName.emplace(FoldCase(record.name), std::move(record));
         }
+    } catch (const Failure& failure) {
+        records.sFailure = failure.Description();
     }
-    return std::nullopt;
+    return records;
 }
 
 // Field 4 is joined to the catalogue's folder and to the package's: a folder, a
@@ -34,22 +45,29 @@ void CheckFileName(const DependencyRecord& record, const std::string& sCatalogue
         sProblem = "is the name of the catalogue itself";
     }
     if (!sProblem.empty()) {
-        throw Failure("The dependency \"" + record.name + "\" cannot be copied: its file name \"" + record.fileName +
-                      "\" in the dependency catalogue \"" + sCatalogue + "\" " + sProblem +
-                      ". Field 4 must name a file beside the catalogue, without a folder or drive.");
+        throw Failure(
+            "The dependency \"" + record.name + "\" cannot be copied: its file name \"" +
+            record.fileName + "\" in the dependency catalogue \"" + sCatalogue + "\" " + sProblem +
+            ". Field 4 must name a file beside the catalogue, without a folder or drive.");
     }
 }
 
-void CopyDependency(const std::string& sName, const PackageLayout& layout,
-                    DependencyCatalogueWriter& packageCatalogue) {
-    const std::string sCatalogue = layout.DependencyCatalogue();
-    const std::optional<DependencyRecord> record = FirstRecordNamed(sCatalogue, sName);
-    if (!record) {
+void CopyDependency(const std::string& sName, const CatalogueRecords& records,
+                    const PackageLayout& layout, DependencyCatalogueWriter& packageCatalogue) {
+    const auto record = records.firstByName.find(FoldCase(sName));
+    if (record == records.firstByName.end()) {
+        if (!records.sFailure.empty()) {
+            throw Failure(records.sFailure);  // the name may lie beyond what could be read
+        }
         return;  // gone from the catalogue since the wizard started
     }
-    CheckFileName(*record, sCatalogue);
-    CopyFileReplacing(layout.DependencySource(record->fileName), layout.DependencyCopy(record->fileName));
-    packageCatalogue.Write(*record);
+    // The whole record is checked before its file is copied, so that the package never
+    // holds a dependency's file that its catalogue does not list.
+    CheckFileName(record->second, layout.DependencyCatalogue());
+    packageCatalogue.Line(record->second);
+    CopyFileReplacing(layout.DependencySource(record->second.fileName),
+                      layout.DependencyCopy(record->second.fileName));
+    packageCatalogue.Add(record->second);
 }
 
 }  // namespace
@@ -59,10 +77,22 @@ void CopyDependencies(const std::vector<std::string>& tickedNames, const Package
         return;
     }
     MakeDirectory(layout.DependenciesFolder());
+    const CatalogueRecords records = ReadCatalogueRecords(layout.DependencyCatalogue());
     DependencyCatalogueWriter packageCatalogue(layout.PackageCatalogue());
-    for (const std::string& sName : tickedNames) {
-        CopyDependency(sName, layout, packageCatalogue);
+    try {
+        for (const std::string& sName : tickedNames) {
+            CopyDependency(sName, records, layout, packageCatalogue);
+        }
+    } catch (const Failure& failure) {
+        // The dependencies copied before the failure are listed all the same.
+        try {
+            packageCatalogue.WriteOut();
+        } catch (const Failure& notWritten) {
+            throw Failure(failure.Description() + "\r\n\r\n" + notWritten.Description());
+        }
+        throw;
     }
+    packageCatalogue.WriteOut();
 }
 
 }  // namespace glimforge
