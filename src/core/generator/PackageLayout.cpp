@@ -34,7 +34,8 @@ constexpr KitName kSetupKit[] = {
 
 }  // namespace
 
-PackageLayout::PackageLayout(std::string sApplicationFolder, std::string sPackageDirectory, std::string sName)
+PackageLayout::PackageLayout(std::string sApplicationFolder, std::string sPackageDirectory,
+                             std::string sName)
     : m_sApplicationFolder(std::move(sApplicationFolder)),
       m_sPackageDirectory(TrimSpaces(sPackageDirectory)),
       m_sName(TrimSpaces(sName)) {}
@@ -58,8 +59,9 @@ std::string PackageLayout::InstalledFileName() const {
 std::vector<PackageLayout::KitFile> PackageLayout::SetupKit() const {
     std::vector<KitFile> files;
     for (const KitName& name : kSetupKit) {
-        files.push_back({JoinPath(JoinPath(m_sApplicationFolder, kSetupKitFolder), name.templateName),
-                         m_sPackageDirectory + name.packageName});
+        files.push_back(
+            {JoinPath(JoinPath(m_sApplicationFolder, kSetupKitFolder), name.templateName),
+             m_sPackageDirectory + name.packageName});
     }
     return files;
 }
@@ -77,11 +79,15 @@ std::string PackageLayout::SupportFolder() const {
 }
 
 std::string PackageLayout::ContentCopy(const std::string& sContentPath) const {
-    return PathInPackage(m_sPackageDirectory, {kSupportFolder, FileNameOnly(sContentPath)});
+    return SupportFile(FileNameOnly(sContentPath));
 }
 
 std::string PackageLayout::SettingsFile() const {
-    return PathInPackage(m_sPackageDirectory, {kSupportFolder, m_sName + ".ini"});
+    return SupportFile(m_sName + ".ini");
+}
+
+std::string PackageLayout::SupportFile(const std::string& sName) const {
+    return PathInPackage(m_sPackageDirectory, {kSupportFolder, sName});
 }
 
 std::string PackageLayout::DependencyCatalogue() const {
@@ -104,12 +110,14 @@ std::string PackageLayout::PackageCatalogue() const {
     return PathInPackage(m_sPackageDirectory, {kDependenciesFolderName, kCatalogueName});
 }
 
-std::string PathInPackage(const std::string& sPackageDirectory, std::initializer_list<std::string> names) {
+std::string PathInPackage(const std::string& sPackageDirectory,
+                          std::initializer_list<std::string> names) {
     std::string sPath = sPackageDirectory;
     bool bFirst = true;
     for (const std::string& sName : names) {
         if (!IsSingleName(sName)) {
-            throw Failure("\"" + sName + "\" cannot be a file name in the package: a name must not be empty, "
+            throw Failure("\"" + sName +
+                          "\" cannot be a file name in the package: a name must not be empty, "
                           "\".\" or \"..\", nor hold a folder separator. Choose another name.");
         }
         if (!bFirst) {

@@ -37,6 +37,8 @@ public:
     std::string SupportFolder() const;
     std::string ContentCopy(const std::string& sContentPath) const;
     std::string SettingsFile() const;
+    std::string SupportFile(
+        const std::string& sName) const;  // a file of that name in the support folder
 
     // The dependency catalogue of the application folder with the files beside it, and
     // the package's dependencies folder with its own catalogue.
@@ -54,6 +56,7 @@ private:
 
 // The package directory (ending in a separator) followed by the names, joined by
 // separators. A name that could lead out of the package directory is a Failure.
-std::string PathInPackage(const std::string& sPackageDirectory, std::initializer_list<std::string> names);
+std::string PathInPackage(const std::string& sPackageDirectory,
+                          std::initializer_list<std::string> names);
 
 }  // namespace glimforge

@@ -23,7 +23,8 @@ std::string FileNameField(const std::string& sFileName) {
 // The file record of the screen saver host. Date, size and version are those of
 // the host that comes with the wizard, whatever the template file holds.
 std::string HostFileRecord(const PackageLayout& layout) {
-    return "1,," + FileNameField(layout.HostFileName()) + "," + FileNameField(layout.InstalledFileName()) +
+    return "1,," + FileNameField(layout.HostFileName()) + "," +
+           FileNameField(layout.InstalledFileName()) +
            ",$(WinSysPath),,,7/24/1998 23:43:26,53760,1.2.0.209,\"\",\"\",\"\"";
 }
 
@@ -54,14 +55,16 @@ void WriteSetupList(const std::vector<ContentFile>& contentFiles, const PackageL
 }
 
 void WriteActiveXEntries(ProfileFile& setupList, const std::vector<ContentFile>& contentFiles) {
-    int iNumber = 0;
+    // A number is used up only by an entry that was written, so that a refused one
+    // leaves no gap, at which setup would stop reading.
+    int iNumber = 1;
     for (const ContentFile& file : contentFiles) {
-        if (!file.registerAsActiveX) {
-            continue;
+        if (file.registerAsActiveX &&
+            setupList.SetEntry(SharedNames::ActiveXSection(),
+                               SharedNames::ActiveXKeyPrefix() + std::to_string(iNumber),
+                               FixedWidthField(FileNameOnly(file.path), kActiveXFieldWidth))) {
+            ++iNumber;
         }
-        ++iNumber;
-        setupList.SetEntry(SharedNames::ActiveXSection(), SharedNames::ActiveXKeyPrefix() + std::to_string(iNumber),
-                           FixedWidthField(FileNameOnly(file.path), kActiveXFieldWidth));
     }
 }
 

@@ -1,7 +1,9 @@
-#include "core/generator/NumberText.h"
+#include "core/platform/NumberText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <optional>
 #include <system_error>
 
 #include "core/platform/Failure.h"
@@ -59,7 +61,37 @@ size_t LeadingNumberLength(const std::string& sText) {
     return end;
 }
 
-double LeadingNumber(const std::string& sTyped) {
+// The power of ten of the number's first significant digit, e.g. 2 for "390" and -3 for
+// "0.0012e0"; the exponent saturates, so that no count of digits overflows.
+long long DecimalPower(const std::string& sNumber) {
+    size_t i = SkipSign(sNumber, 0);
+    long long iPower = 0;
+    bool bSignificant = false;
+    for (; i < sNumber.size() && IsDigit(sNumber[i]); ++i) {
+        bSignificant = bSignificant || sNumber[i] != '0';
+        iPower += bSignificant ? 1 : 0;
+    }
+    --iPower;  // "390": three digits, the first at 10^2
+    if (!bSignificant && i < sNumber.size() && sNumber[i] == '.') {
+        for (++i; i < sNumber.size() && sNumber[i] == '0'; ++i) {
+            --iPower;
+        }
+    }
+    const size_t exponent = sNumber.find_first_of("eE");
+    if (exponent == std::string::npos) {
+        return iPower;
+    }
+    const bool bNegative = sNumber[exponent + 1] == '-';
+    long long iExponent = 0;
+    for (size_t k = SkipSign(sNumber, exponent + 1); k < sNumber.size(); ++k) {
+        iExponent = std::min<long long>(iExponent * 10 + (sNumber[k] - '0'), 1'000'000'000);
+    }
+    return iPower + (bNegative ? -iExponent : iExponent);
+}
+
+// The number, 0 when none; too small a number for a double is 0 as well, and too large
+// a one is nothing.
+std::optional<double> LeadingNumber(const std::string& sTyped) {
     const std::string sText = WithoutSpacing(sTyped);
     const size_t length = LeadingNumberLength(sText);
     // from_chars takes no "+", and reads the decimal point whatever the locale.
@@ -67,18 +99,33 @@ double LeadingNumber(const std::string& sTyped) {
     double number = 0;
     if (length > 0 && std::from_chars(sText.data() + start, sText.data() + length, number).ec ==
                           std::errc::result_out_of_range) {
-        throw Failure("The number " + std::string(sText, 0, length) + " in \"" + sTyped +
-                      "\" is beyond what a window size can be. Enter a size in pixels, then run "
-                      "the wizard again.");
+        if (DecimalPower(sText.substr(0, length)) > 0) {
+            return std::nullopt;
+        }
+        number = 0;
     }
     return number;
 }
 
+std::string TooLargeMessage(const std::string& sTyped) {
+    const std::string sText = WithoutSpacing(sTyped);
+    return "The number " + sText.substr(0, LeadingNumberLength(sText)) + " in \"" + sTyped +
+           "\" is beyond what a window size can be. Enter a size in pixels.";
+}
+
 }  // namespace
 
+std::string NumberTextProblem(const std::string& sTyped) {
+    return LeadingNumber(sTyped) ? std::string() : TooLargeMessage(sTyped);
+}
+
 std::string NumberText(const std::string& sTyped, const std::string& sDecimalSeparator) {
+    const std::optional<double> leading = LeadingNumber(sTyped);
+    if (!leading) {
+        throw Failure(TooLargeMessage(sTyped));
+    }
     // Adding zero turns -0 into 0, which is how a size of nought is written.
-    const double number = LeadingNumber(sTyped) + 0.0;
+    const double number = *leading + 0.0;
     char buffer[32];
     const std::to_chars_result written =
         std::to_chars(std::begin(buffer), std::end(buffer), number, std::chars_format::general, 15);

@@ -9,7 +9,11 @@ namespace glimforge {
 // longest leading decimal number counts (sign, digits with one decimal point,
 // exponent), and a text without one gives 0. The number is written in its
 // shortest form of at most 15 significant digits, a fraction with the locale's
-// decimal separator. A number beyond the range of a double is a Failure.
+// decimal separator. A number too small for a double is 0; one beyond its range is a Failure.
 std::string NumberText(const std::string& sTyped, const std::string& sDecimalSeparator);
+
+// Why NumberText cannot write the box's text, as the message the author is shown (its
+// number is beyond what a window size can be); empty when it can.
+std::string NumberTextProblem(const std::string& sTyped);
 
 }  // namespace glimforge

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "core/generator/GenerationRun.h"
 #include "core/platform/NativePath.h"
@@ -17,8 +18,11 @@ namespace fs = std::filesystem;
 class RecordingReporter : public FailureReporter {
 public:
     void StepStarting(GenerationStep step) override { steps.push_back(step); }
-    void StepFailed(const std::string& sDescription) override { reports.push_back("step: " + sDescription); }
-    void SetupKitCopyFailed(const std::string&, const std::string& sSource, const std::string& sTarget) override {
+    void StepFailed(const std::string& sDescription) override {
+        reports.push_back("step: " + sDescription);
+    }
+    void SetupKitCopyFailed(const std::string&, const std::string& sSource,
+                            const std::string& sTarget) override {
         reports.push_back("kit: " + FromNativePath(ToNativePath(sSource).filename()) + " -> " +
                           FromNativePath(ToNativePath(sTarget).filename()));
     }
@@ -45,8 +49,12 @@ public:  // the failure table prepares the fixture from outside
 
     void Run() { CreateSetupFiles(answers, {appFolder.Path(), ".", reporter}); }
 
-    std::string InPackage(const std::string& sRelative) const { return answers.packageDirectory + sRelative; }
-    std::string InSupport(const std::string& sName) const { return JoinPath(InPackage("support"), sName); }
+    std::string InPackage(const std::string& sRelative) const {
+        return answers.packageDirectory + sRelative;
+    }
+    std::string InSupport(const std::string& sName) const {
+        return JoinPath(InPackage("support"), sName);
+    }
 
     AppFolderFixture appFolder;
     TempFolder work;
@@ -62,16 +70,21 @@ TEST_F(GenerationRunTest, GoodRunWritesTheWholeLayout) {
         GenerationStep::HostCopy,    GenerationStep::SetupKitCopy, GenerationStep::SetupList,
         GenerationStep::ContentCopy, GenerationStep::Settings,     GenerationStep::Dependencies};
     EXPECT_EQ(reporter.steps, inOrder);
-    EXPECT_EQ(ReadTextFile(InPackage("Night Sky.sc_")), ReadTextFile(appFolder.SetupKitFile("Glimvane.sss")));
+    EXPECT_EQ(ReadTextFile(InPackage("Night Sky.sc_")),
+              ReadTextFile(appFolder.SetupKitFile("Glimvane.sss")));
     for (size_t i = 0; i < kPackagedKit.size(); ++i) {
-        const std::string sTemplate = ReadTextFile(appFolder.SetupKitFile(kSetupKitTemplates[i + 1]));
+        const std::string sTemplate =
+            ReadTextFile(appFolder.SetupKitFile(kSetupKitTemplates[i + 1]));
         const std::string sPackaged = ReadTextFile(InPackage(kPackagedKit[i]));
         // The setup list is its template with the screen saver's entries added.
-        EXPECT_EQ(kPackagedKit[i] == "Setup.lst" ? sPackaged.substr(0, sTemplate.size()) : sPackaged, sTemplate)
+        EXPECT_EQ(
+            kPackagedKit[i] == "Setup.lst" ? sPackaged.substr(0, sTemplate.size()) : sPackaged,
+            sTemplate)
             << kPackagedKit[i];
     }
     for (const ContentFile& file : answers.contentFiles) {
-        EXPECT_EQ(ReadTextFile(InSupport(FromNativePath(ToNativePath(file.path).filename()))), ReadTextFile(file.path));
+        EXPECT_EQ(ReadTextFile(InSupport(FromNativePath(ToNativePath(file.path).filename()))),
+                  ReadTextFile(file.path));
     }
 }
 
@@ -95,8 +108,8 @@ void PrintTo(const FailureCase& failure, std::ostream* out) {
     *out << failure.name;
 }
 
-class GenerationRunFailureTest : public GenerationRunTest, public ::testing::WithParamInterface<FailureCase> {};
-
+class GenerationRunFailureTest : public GenerationRunTest,
+                                 public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(GenerationRunFailureTest, ReportsAndGoesOn) {
     const FailureCase& failure = GetParam();
@@ -122,23 +135,30 @@ std::string Support(const char* sName) {
 
 const FailureCase kFailureCases[] = {
     {"MissingHostTemplate",
-     [](GenerationRunTest& test) { fs::remove(ToNativePath(test.appFolder.SetupKitFile("Glimvane.sss"))); },
-     {"step: File not found: \""},
+     [](GenerationRunTest& test) {
+         fs::remove(ToNativePath(test.appFolder.SetupKitFile("Glimvane.sss")));
+     },
+     {"step: The file \""},
      {"AsycFilt.dl_", "glimvane.dl_", "qmkinetx.oc_", Support("index.htm")},
      {"Night Sky.sc_"}},
     {"MissingFirstKitTemplate",
-     [](GenerationRunTest& test) { fs::remove(ToNativePath(test.appFolder.SetupKitFile("AsycFilt.sss"))); },
+     [](GenerationRunTest& test) {
+         fs::remove(ToNativePath(test.appFolder.SetupKitFile("AsycFilt.sss")));
+     },
      {"kit: AsycFilt.sss -> AsycFilt.dl_"},
-     {"Night Sky.sc_", "Setup.lst", Support("chime.wav")},  // the setup list holds only its own entries
+     {"Night Sky.sc_", "Setup.lst",
+      Support("chime.wav")},  // the setup list holds only its own entries
      {"AsycFilt.dl_", "MSVBVM50.dl_", "Setup.exe", "qmkinetx.oc_"}},
     {"MissingKitTemplateInTheMiddle",
-     [](GenerationRunTest& test) { fs::remove(ToNativePath(test.appFolder.SetupKitFile("St5unst.xxx"))); },
+     [](GenerationRunTest& test) {
+         fs::remove(ToNativePath(test.appFolder.SetupKitFile("St5unst.xxx")));
+     },
      {"kit: St5unst.xxx -> St5unst.ex_"},
      {"AsycFilt.dl_", "MSVBVM50.dl_", "Setup.exe", "Setup.lst", "Setup1.ex_"},
      {"St5unst.ex_", "VB5StKit.dl_", "glimvane.dl_", "qmkinetx.oc_"}},
     {"ContentFileDeletedAfterListing",
      [](GenerationRunTest& test) { fs::remove(ToNativePath(test.answers.contentFiles[1].path)); },
-     {"step: File not found: \""},
+     {"step: The file \""},
      {Support("index.htm")},
      {Support("stars.gif"), Support("chime.wav")}},
     {"SupportFolderAlreadyThere",
@@ -151,20 +171,108 @@ const FailureCase kFailureCases[] = {
 INSTANTIATE_TEST_SUITE_P(Steps, GenerationRunFailureTest, ::testing::ValuesIn(kFailureCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// What the support folder holds after a run: every file by name, with the start of its content.
+struct SupportCase {
+    const char* name;
+    std::string screenSaverName;
+    std::vector<std::pair<std::string, std::string>> contentFiles;  // name and content
+    std::map<std::string, std::string> support;
+};
+
+void PrintTo(const SupportCase& supportCase, std::ostream* out) {
+    *out << supportCase.name;
+}
+
+class GenerationRunSupportTest : public GenerationRunTest,
+                                 public ::testing::WithParamInterface<SupportCase> {};
+
+TEST_P(GenerationRunSupportTest, HoldsTheContentFilesAndOneSettingsFile) {
+    const SupportCase& supportCase = GetParam();
+    answers.name = supportCase.screenSaverName;
+    answers.contentFiles.clear();
+    for (const auto& [sName, sContent] : supportCase.contentFiles) {
+        WriteTextFile(JoinPath(work / "content", sName), sContent);
+        answers.contentFiles.push_back({JoinPath(work / "content", sName), false});
+    }
+    Run();
+
+    EXPECT_TRUE(reporter.reports.empty()) << reporter.reports.front();
+    std::map<std::string, std::string> support;
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(ToNativePath(InPackage("support")))) {
+        const std::string sName = FromNativePath(entry.path().filename());
+        const std::string sContent = ReadTextFile(FromNativePath(entry.path()));
+        const auto expected = supportCase.support.find(sName);
+        support[sName] = expected == supportCase.support.end()
+                             ? sContent
+                             : sContent.substr(0, expected->second.size());
+    }
+    EXPECT_EQ(support, supportCase.support);
+}
+
+const std::string kLongestName = std::string(246, 'N') + " Sky";  // 250 characters, as page 1 takes
+
+const SupportCase kSupportCases[] = {
+    // The settings file's temporary file once took this name and destroyed the file.
+    {"ContentFileNamedLikeATemporaryFile",
+     "Night Sky",
+     {{"Night Sky.ini.partial", "the author's own"}, {"index.htm", "page"}},
+     {{"Night Sky.ini.partial", "the author's own"},
+      {"index.htm", "page"},
+      {"Night Sky.ini", "[RunTime]\r\n"}}},
+    // "<name>.ini.partial" passed the 255 characters a name can have, and the file was lost.
+    {"LongestName", kLongestName, {}, {{kLongestName + ".ini", "[RunTime]\r\n"}}},
+    // On Windows the two are one file: the entries go into the author's.
+    {"SettingsFileInOtherLetters",
+     "Night Sky",
+     {{"night sky.ini", "; the author's\r\n"}},
+     {{"night sky.ini", "; the author's\r\n[RunTime]\r\n"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Names, GenerationRunSupportTest, ::testing::ValuesIn(kSupportCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+#ifndef _WIN32
+
+// The destination check refuses a folder with links; should one be there all the same, no
+// write of the run follows it out of the package.
+TEST_F(GenerationRunTest, NoWriteFollowsALinkOutOfThePackage) {
+    WriteTextFile(work / "outside.lst", "not the package's");
+    fs::create_symlink(ToNativePath(work / "outside.lst"), ToNativePath(InPackage("Setup.lst")));
+    fs::create_symlink(ToNativePath(work / "outside.sc_"),
+                       ToNativePath(InPackage("Night Sky.sc_")));
+
+    Run();
+
+    EXPECT_EQ(ReadTextFile(work / "outside.lst"), "not the package's");
+    EXPECT_FALSE(Exists(work / "outside.sc_"));
+    ASSERT_EQ(reporter.reports.size(), 3u);
+    EXPECT_NE(reporter.reports[0].find("The target is a symbolic link"), std::string::npos)
+        << reporter.reports[0];
+    EXPECT_EQ(reporter.reports[1], "kit: Setup.sss -> Setup.lst");
+    EXPECT_NE(reporter.reports[2].find("The target is a symbolic link"), std::string::npos)
+        << reporter.reports[2];
+}
+
+#endif
+
 // A name that leads out of the package directory is refused where it would form a path.
 TEST_F(GenerationRunTest, NameWithAFolderPartWritesNothingOutsideThePackage) {
-    for (const std::string& sName : {std::string("../Escaped"), std::string("..\\Escaped"), std::string("a/b/c")}) {
+    for (const std::string& sName :
+         {std::string("../Escaped"), std::string("..\\Escaped"), std::string("a/b/c")}) {
         answers.name = sName;
         reporter.reports.clear();
         Run();
         ASSERT_FALSE(reporter.reports.empty()) << sName;
-        EXPECT_NE(reporter.reports.front().find("cannot be a file name in the package"), std::string::npos);
+        EXPECT_NE(reporter.reports.front().find("cannot be a file name in the package"),
+                  std::string::npos);
         EXPECT_FALSE(Exists(work / "Escaped.sc_")) << sName;
         fs::remove_all(ToNativePath(InPackage("support")));
     }
     for (const fs::directory_entry& entry : fs::directory_iterator(ToNativePath(work.Path()))) {
         const std::string sName = FromNativePath(entry.path().filename());
-        EXPECT_TRUE(sName == "package" || sName == "content") << "written outside the package: " << sName;
+        EXPECT_TRUE(sName == "package" || sName == "content")
+            << "written outside the package: " << sName;
     }
 }
 

@@ -2,10 +2,10 @@
 
 #include <sstream>
 
-#include "core/generator/NumberText.h"
 #include "core/generator/ScreenSaverSettings.h"
 #include "core/platform/Failure.h"
 #include "core/platform/NativePath.h"
+#include "core/platform/NumberText.h"
 #include "support/TempFolder.h"
 
 namespace glimforge::test {
@@ -21,7 +21,8 @@ protected:
         PackageAnswers answers;
         answers.screens = screens;
         answers.closingOptions = closingOptions;
-        WriteScreenSaverSettings(answers, PackageLayout("", packageDirectory, "Night Sky"), ".");
+        WriteScreenSaverSettings(answers, PackageLayout("", packageDirectory, "Night Sky"),
+                                 decimalSeparator);
     }
     std::string Settings() const { return ReadTextFile(settingsFile); }
 
@@ -42,6 +43,7 @@ protected:
     const std::string settingsFile = JoinPath(packageDirectory + "support", "Night Sky.ini");
     ScreenEntries screens;
     std::array<bool, 4> closingOptions{};
+    std::string decimalSeparator = ".";
 };
 
 TEST_F(ScreenSaverSettingsTest, AllThirteenEntriesInOrder) {
@@ -208,6 +210,60 @@ TEST_F(ScreenSaverSettingsTest, MissingSupportFolderIsAFailureNamingTheFile) {
     EXPECT_FALSE(Exists(packageDirectory + "support"));
 }
 
+// The Arabic decimal separator is not in the code page: the pair is written with a full
+// stop rather than the width alone.
+TEST_F(ScreenSaverSettingsTest, ASeparatorTheFileCannotHoldGivesWayToAFullStop) {
+    screens.about = "about.htm";
+    screens.aboutWidth = "12.5";
+    screens.aboutHeight = "290";
+    for (const std::string& sSeparator :
+         {std::string("\xD9\xAB"), std::string(), std::string("\n")}) {
+        decimalSeparator = sSeparator;
+        Write();
+        const std::vector<std::string> lines = Lines();
+        ASSERT_GE(lines.size(), 6u);
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.begin() + 6),
+                  (std::vector<std::string>{"AboutWidth=12.5", "AboutHeight=290"}));
+    }
+}
+
+// A line break in an entry would write a section of its own ahead of the real one. The
+// page and the answers file refuse it; the write refuses it too, naming the entry.
+TEST_F(ScreenSaverSettingsTest, AControlCharacterNeverStartsALineOfItsOwn) {
+    screens.preview = "preview.htm\n[Closing]\nCloseOnMouseMove=False";
+    closingOptions = {true, true, true, true};
+    try {
+        Write();
+        FAIL() << "no failure";
+    } catch (const Failure& failure) {
+        EXPECT_NE(failure.Description().find("Could not write 1 entry ([RunTime] PreviewURL) into"),
+                  std::string::npos)
+            << failure.Description();
+        EXPECT_NE(failure.Description().find("holds a line feed (LF)"), std::string::npos)
+            << failure.Description();
+    }
+    EXPECT_EQ(Settings().find("preview.htm"), std::string::npos) << Settings();
+    EXPECT_EQ(Settings().find("[Closing]"), Settings().rfind("[Closing]")) << Settings();
+    EXPECT_NE(Settings().find("CloseOnMouseMove=True"), std::string::npos) << Settings();
+}
+
+// Every value is worked out before any is written: a size that cannot be written leaves
+// no file with only the entries before it.
+TEST_F(ScreenSaverSettingsTest, ASizeThatCannotBeWrittenWritesNothing) {
+    screens.about = "about.htm";
+    screens.aboutHeight = "1e400";
+    try {
+        Write();
+        FAIL() << "no failure";
+    } catch (const Failure& failure) {
+        EXPECT_NE(failure.Description().find(
+                      "The number 1e400 in \"1e400\" is beyond what a window size can be"),
+                  std::string::npos)
+            << failure.Description();
+    }
+    EXPECT_FALSE(Exists(settingsFile));
+}
+
 struct NumberCase {
     const char* typed;
     const char* decimalSeparator;
@@ -238,6 +294,9 @@ TEST(NumberTextTest, ReadsTheLeadingNumberAndWritesItShortest) {
         {"0.1", ".", "0.1"},
         {"123456789012345678", ".", "1.23456789012346E+17"},
         {"0.00001", ".", "1E-05"},
+        {"1e-400", ".", "0"},  // too small for a double: nought, not too large
+        {"-0.0001e-320", ".", "0"},
+        {"100000e-400", ".", "0"},
     };
     for (const NumberCase& numberCase : cases) {
         EXPECT_EQ(NumberText(numberCase.typed, numberCase.decimalSeparator), numberCase.written)
@@ -246,7 +305,16 @@ TEST(NumberTextTest, ReadsTheLeadingNumberAndWritesItShortest) {
 }
 
 TEST(NumberTextTest, NumberBeyondADoubleIsAFailure) {
-    EXPECT_THROW(NumberText("1e999", "."), Failure);
+    for (const char* sTyped :
+         {"1e999", "-1e400", "0.01e311", "1000e306", "1e99999999999999999999"}) {
+        EXPECT_THROW(NumberText(sTyped, "."), Failure) << sTyped;
+        EXPECT_NE(NumberTextProblem(sTyped).find("is beyond what a window size can be"),
+                  std::string::npos)
+            << sTyped;
+    }
+    for (const char* sTyped : {"0.001e311", "1e-400", "390"}) {
+        EXPECT_EQ(NumberTextProblem(sTyped), "") << sTyped;
+    }
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ protected:
 
 TEST_F(SetupListTest, NightSkyOnTheKitTemplate) {
     WriteTextFile(setupList, kTemplate);
-    contentFiles = {{"C:\\Art\\clock.ocx", true}, {"C:\\Art\\index.htm", false}, {"C:\\Art\\stars.dll", true}};
+    contentFiles = {
+        {"C:\\Art\\clock.ocx", true}, {"C:\\Art\\index.htm", false}, {"C:\\Art\\stars.dll", true}};
 
     Write("Night Sky");
 
@@ -109,11 +110,13 @@ void PrintTo(const ActiveXCase& activeXCase, std::ostream* out) {
     *out << activeXCase.name;
 }
 
-class SetupListActiveXTest : public SetupListTest, public ::testing::WithParamInterface<ActiveXCase> {};
+class SetupListActiveXTest : public SetupListTest,
+                             public ::testing::WithParamInterface<ActiveXCase> {};
 
 TEST_P(SetupListActiveXTest, NumbersTheMarkedListedFilesInListOrder) {
     const ActiveXCase& activeXCase = GetParam();
-    WriteProfileEntries(setupList, [&](ProfileFile& file) { WriteActiveXEntries(file, activeXCase.listed); });
+    WriteProfileEntries(setupList,
+                        [&](ProfileFile& file) { WriteActiveXEntries(file, activeXCase.listed); });
 
     std::string expected;
     for (size_t i = 0; i < activeXCase.fields.size(); ++i) {
@@ -149,12 +152,35 @@ TEST_F(SetupListTest, NameOutsideTheCodePageIsReportedWithTheFile) {
         Write("Nacht \xE2\x98\x85");
         FAIL() << "no failure";
     } catch (const Failure& failure) {
-        EXPECT_EQ(
-            failure.Description().rfind("Could not write 6 entries into \"" + setupList + "\"", 0),
-            0u)
+        EXPECT_EQ(failure.Description().rfind(
+                      "Could not write 6 entries ([Files] File3, [Setup] Title, [Setup] "
+                      "DefProgramGroup, [Setup] DefaultDir, [Setup] AppExe, [Setup] "
+                      "AppToUninstall) into \"" +
+                          setupList + "\"",
+                      0),
+                  0u)
             << failure.Description();
     }
     EXPECT_EQ(SetupList(), "[ActiveX]\r\n" + ActiveXLine(1, Padded("clock.ocx")));
+}
+
+// The keys run 1, 2, 3 whatever is refused: a gap would stop setup reading them. The
+// content list refuses such names where they come in; this is the last guard.
+TEST_F(SetupListTest, ARefusedNameLeavesNoGapInTheKeys) {
+    contentFiles = {{"C:\\Art\\\xE6\x97\xA5\xE6\x9C\xAC.ocx", true},
+                    {"C:\\Art\\clock.ocx", true},
+                    {"C:\\Art\\stars.dll", true}};
+    try {
+        WriteProfileEntries(setupList,
+                            [&](ProfileFile& file) { WriteActiveXEntries(file, contentFiles); });
+        FAIL() << "no failure";
+    } catch (const Failure& failure) {
+        EXPECT_NE(failure.Description().find("Could not write 1 entry ([ActiveX] Control1)"),
+                  std::string::npos)
+            << failure.Description();
+    }
+    EXPECT_EQ(SetupList(), "[ActiveX]\r\n" + ActiveXLine(1, Padded("clock.ocx")) +
+                               ActiveXLine(2, Padded("stars.dll")));
 }
 
 }  // namespace
