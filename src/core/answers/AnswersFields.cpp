@@ -72,6 +72,11 @@ AnswersJson AnswersFields::Parse(const std::string& sText) const {
     } catch (const AnswersJson::parse_error& error) {
         Refuse("is not valid JSON (" + ParserMessage(error.what()) +
                "). Mend it, or save the answers again from the wizard's last page.");
+    } catch (const AnswersJson::exception& error) {
+        // A number beyond what a double holds, such as 1e400: no field takes one.
+        Refuse("holds a value that cannot be read (" + ParserMessage(error.what()) +
+               "). No field of an answers file takes it: mend it, or save the answers again "
+               "from the wizard's last page.");
     }
 }
 
@@ -93,9 +98,10 @@ std::string AnswersFields::Text(const AnswersJson& group, const std::string& sGr
     return Field(group, sGroupPath, sName, Kind::string).get<std::string>();
 }
 
-long long AnswersFields::WholeNumber(const AnswersJson& group, const std::string& sGroupPath,
-                                     const char* sName) const {
-    return Field(group, sGroupPath, sName, Kind::number_integer).get<long long>();
+const AnswersJson& AnswersFields::WholeNumber(const AnswersJson& group,
+                                              const std::string& sGroupPath,
+                                              const char* sName) const {
+    return Field(group, sGroupPath, sName, Kind::number_integer);
 }
 
 bool AnswersFields::Truth(const AnswersJson& group, const std::string& sGroupPath,

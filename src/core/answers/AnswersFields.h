@@ -31,8 +31,9 @@ public:
 
     std::string Text(const AnswersJson& group, const std::string& sGroupPath,
                      const char* sName) const;
-    long long WholeNumber(const AnswersJson& group, const std::string& sGroupPath,
-                          const char* sName) const;
+    // A whole number of any size, as JSON holds it.
+    const AnswersJson& WholeNumber(const AnswersJson& group, const std::string& sGroupPath,
+                                   const char* sName) const;
     bool Truth(const AnswersJson& group, const std::string& sGroupPath, const char* sName) const;
     std::vector<std::string> TextList(const AnswersJson& group, const std::string& sGroupPath,
                                       const char* sName) const;

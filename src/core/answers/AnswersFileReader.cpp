@@ -2,26 +2,27 @@
 
 #include <algorithm>
 #include <deque>
-#include <unordered_map>
 #include <filesystem>
+#include <system_error>
+#include <unordered_map>
 
 #include "core/answers/AnswersFields.h"
 #include "core/answers/AnswersFormat.h"
+#include "core/checks/ScreenSaverName.h"
 #include "core/content/ContentFileRule.h"
 #include "core/content/FileNameOnly.h"
-#include "core/platform/Utf8.h"
+#include "core/generator/ScreenEntriesCheck.h"
 #include "core/platform/Failure.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/NativePath.h"
 #include "core/platform/Text.h"
-#include "core/platform/WindowsFileName.h"
-#include "core/checks/ScreenSaverName.h"
+#include "core/platform/Utf8.h"
 
 namespace glimforge {
 
 namespace {
 
-std::string ReadAnswersText(const AnswersFields& fields, const std::string& sPath) {
+std::string ReadAnswersBytes(const AnswersFields& fields, const std::string& sPath) {
     if (!IsExistingFile(sPath) && !IsExistingDirectory(sPath)) {
         fields.Refuse("does not exist. Check its path.");
     }
@@ -40,9 +41,7 @@ std::string ContentPathField(size_t iFile) {
 class AnswersReader {
 public:
     AnswersReader(const std::string& sPath, const AnswersJson& file)
-        : m_fields(sPath),
-          m_file(file),
-          m_sFolder(FromNativePath(std::filesystem::absolute(ToNativePath(sPath)).parent_path())) {}
+        : m_fields(sPath), m_file(file), m_sFolder(FolderOf(sPath)) {}
 
     PackageAnswers Read() const {
         CheckFormatVersion();
@@ -62,15 +61,30 @@ public:
     }
 
 private:
+    // The answers file's folder, from which its relative paths are taken.
+    std::string FolderOf(const std::string& sPath) const {
+        std::error_code error;
+        const std::filesystem::path absolute =
+            std::filesystem::absolute(ToNativePath(sPath), error);
+        if (error) {
+            // The current folder is gone (deleted under the running program).
+            m_fields.Refuse(
+                "is given by a relative path, but the current folder from which it is "
+                "taken cannot be found: " +
+                error.message() + ". Give its full path.");
+        }
+        return FromNativePath(absolute.parent_path());
+    }
+
     void CheckFormatVersion() const {
         if (!m_file.is_object() || !m_file.contains(AnswersField::kFormatVersion)) {
             m_fields.Refuse("is not a Glimforge answers file: it has no field \"" +
                             std::string(AnswersField::kFormatVersion) +
                             "\". Save the answers from the wizard's last page to make one.");
         }
-        const long long iVersion = m_fields.WholeNumber(m_file, "", AnswersField::kFormatVersion);
-        if (iVersion != kAnswersFormatVersion) {
-            m_fields.Refuse("has the format version " + std::to_string(iVersion) +
+        const AnswersJson& version = m_fields.WholeNumber(m_file, "", AnswersField::kFormatVersion);
+        if (version != kAnswersFormatVersion) {
+            m_fields.Refuse("has the format version " + version.dump() +
                             ", which this Glimforge does not read: it reads version " +
                             std::to_string(kAnswersFormatVersion) +
                             ". Open the file with the Glimforge that wrote it, or save the "
@@ -92,6 +106,7 @@ private:
     // Blanks around the destination do not count, as on page 2.
     std::string Destination() const {
         const std::string sDestination = m_fields.Text(m_file, "", AnswersField::kDestination);
+        RefuseNulInPath(sDestination, AnswersField::kDestination);
         const std::string sTrimmed = TrimSpaces(sDestination);
         return sTrimmed.empty() ? sDestination : PathFrom(m_sFolder, sTrimmed);
     }
@@ -111,11 +126,13 @@ private:
             m_fields.CheckFieldNames(files[i], sEntry,
                                      {AnswersField::kPath, AnswersField::kRegisterAsActiveX});
             const std::string sGiven = m_fields.Text(files[i], sEntry, AnswersField::kPath);
+            RefuseNulInPath(sGiven, ContentPathField(i));
             const std::string sPath = PathFrom(m_sFolder, sGiven);
             CheckContentFile(sGiven, sPath, i, givenPaths, listedNames);
             givenPaths.push_back(sGiven);
             listedNames.Add(sPath);
-            contentFiles.push_back({sPath, m_fields.Truth(files[i], sEntry, AnswersField::kRegisterAsActiveX)});
+            contentFiles.push_back(
+                {sPath, m_fields.Truth(files[i], sEntry, AnswersField::kRegisterAsActiveX)});
         }
         return contentFiles;
     }
@@ -126,7 +143,7 @@ private:
                           const ContentNameIndex& listedNames) const {
         const std::string sNaming = "names the content file " + Quoted(sGiven) + " in " +
                                     Quoted(ContentPathField(iFile)) + ", ";
-        const std::string sNameProblem = WindowsFileNameProblem(FileNameOnly(sPath));
+        const std::string sNameProblem = ContentFileNameProblem(FileNameOnly(sPath));
         if (!sNameProblem.empty()) {
             m_fields.Refuse(sNaming + "whose name " + sNameProblem +
                             ". Screen savers are installed on Windows: rename the file and "
@@ -142,10 +159,19 @@ private:
                             " already names a file of the name " + Quoted(FileNameOnly(sPath)) +
                             ". A package holds one file of each name: leave one of them out.");
         }
-        if (!IsExistingFile(sPath)) {
-            m_fields.Refuse(sNaming +
-                            "which does not exist. Put the file back, or leave it "
-                            "out of the answers file.");
+        if (const std::string sReason = NotAFileReason(sPath); !sReason.empty()) {
+            m_fields.Refuse(sNaming + "which " + sReason +
+                            ". Put the file in its place, or leave it out of the answers file.");
+        }
+    }
+
+    // The system would read a path only up to a NUL and so take another file than the
+    // one checked.
+    void RefuseNulInPath(const std::string& sPath, const std::string& sField) const {
+        if (sPath.find('\0') != std::string::npos) {
+            m_fields.Refuse("gives " + Quoted(sField) +
+                            " a path that holds a NUL character, which no path can hold. Correct "
+                            "the path.");
         }
     }
 
@@ -159,6 +185,14 @@ private:
         ScreenEntries entries;
         for (const ScreenField& field : kScreenFields) {
             entries.*field.entry = m_fields.Text(screens, AnswersField::kScreens, field.name);
+        }
+        const ScreenEntryRefusal refusal = FirstScreenEntryRefusal(entries);
+        for (const ScreenField& field : kScreenFields) {
+            if (field.entry == refusal.entry) {
+                m_fields.Refuse("gives " +
+                                Quoted(std::string(AnswersField::kScreens) + "." + field.name) +
+                                " an answer the wizard refuses:\r\n" + refusal.sMessage);
+            }
         }
         return entries;
     }
@@ -185,7 +219,18 @@ private:
 
 PackageAnswers ReadAnswersFile(const std::string& sPath) {
     const AnswersFields fields(sPath);
-    const AnswersJson file = fields.Parse(ReadAnswersText(fields, sPath));
+    if (!IsUtf8(sPath)) {
+        // Its relative paths could not be formed from it, nor could a message name it.
+        fields.Refuse(
+            "has a name that is not UTF-8 text. Rename the file, or move it to a "
+            "folder whose name is, and open it again.");
+    }
+    return ReadAnswersText(ReadAnswersBytes(fields, sPath), sPath);
+}
+
+PackageAnswers ReadAnswersText(const std::string& sText, const std::string& sPath) {
+    const AnswersFields fields(sPath);
+    const AnswersJson file = fields.Parse(sText);
     return AnswersReader(sPath, file).Read();
 }
 

@@ -15,6 +15,10 @@ namespace glimforge {
 // wrong and what to do.
 PackageAnswers ReadAnswersFile(const std::string& sPath);
 
+// Reads answers from the text of an answers file at sPath, as ReadAnswersFile reads the
+// file's own text.
+PackageAnswers ReadAnswersText(const std::string& sText, const std::string& sPath);
+
 // The dependencies that the answers tick, as the page-3 list shows them: in its order
 // and spelling. Each answered name ticks the first entry of that name, in any letter
 // case, that no name before it ticked. A Failure naming the answers file and the

@@ -3,15 +3,16 @@
 #include "core/answers/AnswersFields.h"
 #include "core/answers/AnswersFileReader.h"
 #include "core/answers/AnswersFormat.h"
+#include "core/checks/DestinationClaim.h"
+#include "core/checks/DestinationInspection.h"
+#include "core/checks/ScreenSaverName.h"
+#include "core/checks/StartupEntry.h"
 #include "core/content/DependencyCatalogue.h"
 #include "core/generator/GenerationRun.h"
 #include "core/headless/ConsoleReporter.h"
 #include "core/headless/HelpText.h"
 #include "core/platform/Failure.h"
 #include "core/platform/Text.h"
-#include "core/checks/DestinationInspection.h"
-#include "core/checks/ScreenSaverName.h"
-#include "core/checks/StartupEntry.h"
 
 namespace glimforge {
 
@@ -22,28 +23,37 @@ namespace {
 // make the destination, writes anything.
 class AnswersCheck {
 public:
-    AnswersCheck(const ProgramRequest& request, const std::string& sApplicationFolder)
-        : m_request(request), m_sApplicationFolder(sApplicationFolder) {}
+    AnswersCheck(const ProgramRequest& request, const std::string& sApplicationFolder,
+                 std::ostream& err)
+        : m_request(request), m_sApplicationFolder(sApplicationFolder), m_err(err) {}
 
     PackageAnswers Accepted() const {
         PackageAnswers answers = ReadAnswersFile(m_request.answersFile);
         answers.dependencies = TickedInListOrder(answers.dependencies);
         RefuseAnswer(AnswersField::kName, ScreenSaverNameProblem(answers.name));
-        RefuseAnswer(std::string(AnswersField::kScreens) + "." + kScreenFields[0].name,
-                     StartupEntryProblem(answers.screens.startup, ContentPaths(answers.contentFiles)));
+        RefuseAnswer(
+            std::string(AnswersField::kScreens) + "." + kScreenFields[0].name,
+            StartupEntryProblem(answers.screens.startup, ContentPaths(answers.contentFiles)));
         answers.packageDirectory = PackageDirectory(answers.packageDirectory);
         return answers;
     }
 
 private:
     // The ticked names as the window ticks them: in the page-3 list's order and spelling.
-    std::vector<std::string> TickedInListOrder(const std::vector<std::string>& answeredNames) const {
+    std::vector<std::string> TickedInListOrder(
+        const std::vector<std::string>& answeredNames) const {
         if (answeredNames.empty()) {
             return {};  // the catalogue is of no concern
         }
         std::vector<std::string> catalogueNames;
-        ReadDependencyNames(m_sApplicationFolder, catalogueNames);
-        return TickedDependencies(m_request.answersFile, answeredNames, DependencyListOrder(catalogueNames));
+        try {
+            ReadDependencyNames(m_sApplicationFolder, catalogueNames);
+        } catch (const Failure& failure) {
+            // As the window does: the line is told, and the records before it are offered.
+            m_err << "Warning: " << ConsoleLines(failure.Description()) << std::endl;
+        }
+        return TickedDependencies(m_request.answersFile, answeredNames,
+                                  DependencyListOrder(catalogueNames));
     }
 
     void RefuseAnswer(const std::string& sField, const std::string& sProblem) const {
@@ -58,7 +68,8 @@ private:
         std::string sDestination = sAnswered;
         std::string sSource = AnswersFileRefusal(m_request.answersFile, "gives the destination");
         if (m_request.destination) {
-            sDestination = *m_request.destination;  // a relative one is taken from the current folder
+            sDestination =
+                *m_request.destination;  // a relative one is taken from the current folder
             sSource = "--dest gives the destination";
         } else if (TrimSpaces(sDestination).empty()) {
             throw Failure(AnswersFileRefusal(m_request.answersFile,
@@ -76,13 +87,16 @@ private:
 
     const ProgramRequest& m_request;
     const std::string& m_sApplicationFolder;
+    std::ostream& m_err;
 };
 
 int BuildFromAnswers(const ProgramRequest& request, const BuildEnvironment& environment,
                      std::ostream& out, std::ostream& err) {
     PackageAnswers answers;
+    FolderLock claim;  // held until the package is written
     try {
-        answers = AnswersCheck(request, environment.applicationFolder).Accepted();
+        answers = AnswersCheck(request, environment.applicationFolder, err).Accepted();
+        claim = ClaimDestination(answers.packageDirectory);
     } catch (const Failure& refusal) {
         err << ConsoleLines(refusal.Description()) << "\nNothing was built." << std::endl;
         return kExitRefused;
@@ -90,7 +104,8 @@ int BuildFromAnswers(const ProgramRequest& request, const BuildEnvironment& envi
     out << "Building " << Quoted(TrimSpaces(answers.name)) << " into "
         << Quoted(answers.packageDirectory) << std::endl;
     ConsoleReporter reporter(out, err);
-    CreateSetupFiles(answers, {environment.applicationFolder, environment.decimalSeparator, reporter});
+    CreateSetupFiles(answers,
+                     {environment.applicationFolder, environment.decimalSeparator, reporter});
     if (reporter.FailedSteps() > 0) {
         err << "The package is incomplete: " << reporter.FailedSteps() << " of "
             << kGenerationStepCount << " steps failed." << std::endl;

@@ -11,6 +11,7 @@ namespace glimforge {
 constexpr int kExitBuilt = 0;       // every step succeeded (or the help was shown)
 constexpr int kExitStepFailed = 1;  // the package was built, but a step failed
 constexpr int kExitRefused = 2;     // nothing was built: the answers or the arguments were refused
+constexpr int kExitUnexpected = 3;  // an error no check foresaw stopped the program; it says which
 
 // What a build without a window takes from where the program runs. The window's Finish
 // takes the decimal separator from the same source, so that both build the same bytes.

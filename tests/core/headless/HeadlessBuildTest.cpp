@@ -9,8 +9,13 @@
 #include "core/answers/AnswersFileWriter.h"
 #include "core/content/DependencyCatalogue.h"
 #include "core/headless/HeadlessBuild.h"
+#include "core/platform/FolderLock.h"
 #include "core/platform/NativePath.h"
 #include "support/AppFolderFixture.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace glimforge::test {
 namespace {
@@ -65,6 +70,7 @@ public:  // the refusal table prepares the fixture from outside
 
     AppFolderFixture appFolder;
     TempFolder work;
+    FolderLock otherRun;  // a run that holds a folder, when a case takes one
     const std::string answersFile = work / "answers.json";
     const std::string packageDirectory = work / "package";  // not there yet
     AnswersJson answers;
@@ -124,6 +130,55 @@ TEST_F(HeadlessBuildTest, AFailingStepIsToldInItsPlaceAndTheRunGoesOn) {
     EXPECT_NE(sConsole.find("The package is incomplete: 1 of 6 steps failed."), std::string::npos);
     EXPECT_TRUE(Exists(InPackage(JoinPath("support", "Night Sky.ini"))));
 }
+
+// As the window does: the bad line is told, the records before it are offered, and the
+// build goes on.
+TEST_F(HeadlessBuildTest, ABadCatalogueLineIsToldAndTheRecordsBeforeItAreBuilt) {
+    WriteTextFile(
+        DependencyCataloguePath(appFolder.Path()),
+        "Sound Pack,1.0,Music,Sound.txt\r\nbroken line\r\nVector,2.1,Charts,Vector.txt\r\n");
+    WriteTextFile(JoinPath(appFolder / "dependencies", "Sound.txt"), "sound");
+    answers["dependencies"] = {"Sound Pack"};
+
+    EXPECT_EQ(Run(), kExitBuilt) << err.str();
+    EXPECT_EQ(err.str().rfind("Warning: Line 2 of the dependency catalogue \"", 0), 0u)
+        << err.str();
+    EXPECT_EQ(ReadTextFile(InPackage(JoinPath("dependencies", "dependencies.txt"))),
+              "\"Sound Pack\",\"1.0\",\"Music\",\"Sound.txt\"\r\n");
+}
+
+// A number too small for a double is nought, not a size beyond a window's.
+TEST_F(HeadlessBuildTest, ATinySizeIsNought) {
+    answers["screens"]["aboutWidth"] = "1e-400";
+    EXPECT_EQ(Run(), kExitBuilt) << err.str();
+    const std::string sSettings = ReadTextFile(InPackage(JoinPath("support", "Night Sky.ini")));
+    EXPECT_NE(sSettings.find("AboutWidth=0\r\n"), std::string::npos) << sSettings;
+}
+
+#ifndef _WIN32
+
+// A current folder deleted under the program is no concern when every path is absolute,
+// and a clear refusal when one is not.
+TEST_F(HeadlessBuildTest, ADeletedCurrentFolderStopsOnlyRelativePaths) {
+    const fs::path before = fs::current_path();
+    fs::create_directory(ToNativePath(work / "gone"));
+    fs::current_path(ToNativePath(work / "gone"));
+    fs::remove(ToNativePath(work / "gone"));
+    arguments = {"--build", answersFile, "--dest", packageDirectory};
+    const int iAbsolute = Run();
+    std::ostringstream relativeErrors;
+    arguments = {"--build", "answers.json", "--dest", work / "other"};
+    const int iRelative = Build(out, relativeErrors);
+    fs::current_path(before);
+
+    EXPECT_EQ(iAbsolute, kExitBuilt) << err.str();
+    EXPECT_TRUE(Exists(InPackage("Setup.lst")));
+    EXPECT_EQ(iRelative, kExitRefused);
+    EXPECT_NE(relativeErrors.str().find("answers.json\""), std::string::npos)
+        << relativeErrors.str();
+}
+
+#endif
 
 // Each refusal names what is wrong, builds nothing and writes nothing anywhere.
 struct RefusalCase {
@@ -234,6 +289,78 @@ const RefusalCase kRefusalCases[] = {
          test.arguments.insert(test.arguments.end(), {"--dest", test.work / "content"});
      },
      "--dest gives the destination \""},
+    {"FormatVersionBeyondADouble",
+     [](HeadlessBuildTest& test) { test.answersText = "{\"formatVersion\": 1e400}"; },
+     "holds a value that cannot be read (number overflow parsing '1e400')"},
+    {"FormatVersionBeyondAWholeNumber",
+     [](HeadlessBuildTest& test) { test.answers["formatVersion"] = 18446744073709551615ull; },
+     "has the format version 18446744073709551615, which this Glimforge does not read"},
+    {"ContentPathWithANul",
+     [](HeadlessBuildTest& test) {
+         test.answers["contentFiles"][1]["path"] = std::string("/etc/hostname\0/index.htm", 24);
+     },
+     "gives \"contentFiles[1].path\" a path that holds a NUL character"},
+    {"DestinationWithANul",
+     [](HeadlessBuildTest& test) { test.answers["destination"] = std::string("/tmp\0/x", 7); },
+     "gives \"destination\" a path that holds a NUL character"},
+    {"ContentNameOutsideTheCodePage",
+     [](HeadlessBuildTest& test) {
+         const std::string sPath = JoinPath(test.work / "content", "\xE6\x97\xA5\xE6\x9C\xAC.htm");
+         WriteTextFile(sPath, "page");
+         test.answers["contentFiles"][0]["path"] = sPath;
+     },
+     "in \"contentFiles[0].path\", whose name holds the character \"\xE6\x97\xA5\""},
+    {"ContentNameReservedBeforeBlanks",
+     [](HeadlessBuildTest& test) {
+         const std::string sPath = JoinPath(test.work / "content", "CON .htm");
+         WriteTextFile(sPath, "page");
+         test.answers["contentFiles"][0]["path"] = sPath;
+     },
+     "whose name uses \"CON\", a name Windows reserves for a device"},
+    {"ContentEntryIsAFolder",
+     [](HeadlessBuildTest& test) {
+         fs::create_directories(ToNativePath(JoinPath(test.work / "content", "pages.htm")));
+         test.answers["contentFiles"][0]["path"] = JoinPath(test.work / "content", "pages.htm");
+     },
+     "in \"contentFiles[0].path\", which is a folder, not a file."},
+    {"ContentPathTooLong",
+     [](HeadlessBuildTest& test) {
+         test.answers["contentFiles"][0]["path"] =
+             JoinPath(test.work / std::string(300, 'x'), "index.htm");
+     },
+     "which cannot be reached: File name too long."},
+    {"LineBreakInAScreenEntry",
+     [](HeadlessBuildTest& test) {
+         SetField(test, "screens", "preview", "preview.htm\n[Closing]\nCloseOnMouseMove=False");
+     },
+     "gives \"screens.preview\" an answer the wizard refuses:\nThe Preview File/URL box holds a "
+     "line feed (LF)"},
+    {"SizeBeyondAWindow",
+     [](HeadlessBuildTest& test) { SetField(test, "screens", "aboutHeight", "1e400"); },
+     "gives \"screens.aboutHeight\" an answer the wizard refuses:\nThe About height box: The "
+     "number 1e400"},
+    {"DestinationHeldByAnotherRun",
+     [](HeadlessBuildTest& test) {
+         fs::create_directory(ToNativePath(test.packageDirectory));
+         std::string sReason;
+         ASSERT_EQ(test.otherRun.Take(test.packageDirectory, sReason), FolderLock::Outcome::Taken);
+     },
+     "Another run of the setup wizard is writing a package into this directory now"},
+#ifndef _WIN32
+    {"ContentEntryIsANamedPipe",
+     [](HeadlessBuildTest& test) {
+         const std::string sPath = JoinPath(test.work / "content", "pipe.htm");
+         mkfifo(ToNativePath(sPath).c_str(), 0600);
+         test.answers["contentFiles"][0]["path"] = sPath;
+     },
+     "which is a named pipe (FIFO), not a file."},
+    {"AnswersFileNameNotUtf8",
+     [](HeadlessBuildTest& test) {
+         test.arguments[1] = test.work / "answers\xFF.json";
+         WriteTextFile(test.arguments[1], test.answers.dump());
+     },
+     "has a name that is not UTF-8 text."},
+#endif
     {"DestWithoutBuild",
      [](HeadlessBuildTest& test) {
          test.arguments = {"--dest", test.work / "package"};
