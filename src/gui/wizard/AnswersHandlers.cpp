@@ -17,7 +17,8 @@ const QString kAnswersFilter = QStringLiteral("Glimforge answers (*.json);;All F
 void frmSetup::cmdSaveAnswers_Click() {
     const PackageAnswers answers = CollectAnswers();
     const QString sSuggestedName = QString::fromStdString(TrimSpaces(answers.name)) + ".json";
-    const QString sPath = m_seams.fileDialogs.SaveFile(this, tr("Save Answers"), sSuggestedName, kAnswersFilter);
+    const QString sPath =
+        m_seams.fileDialogs.SaveFile(this, tr("Save Answers"), sSuggestedName, kAnswersFilter);
     if (sPath.isEmpty()) {
         return;  // cancelled: nothing is written, nothing is said
     }
@@ -25,19 +26,21 @@ void frmSetup::cmdSaveAnswers_Click() {
         WriteAnswersFile(sPath.toStdString(), answers);
     } catch (const Failure& failure) {
         m_seams.messageBoxes.Show(
-            this, {MessageId::AnswersNotSaved, QString::fromStdString(failure.Description()), MessageIcon::Error});
+            this, {MessageId::AnswersNotSaved, QString::fromStdString(failure.Description()),
+                   MessageIcon::Error});
     }
 }
 
-void frmSetup::OpenAnswers(const QString& sAnswersFile) {
-    const std::string sFile = sAnswersFile.toStdString();
+void frmSetup::OpenAnswers(const std::string& sFile) {
     PackageAnswers answers;
     try {
         answers = ReadAnswersFile(sFile);
-        answers.dependencies = TickedDependencies(sFile, answers.dependencies, m_dependencies->ListNames());
+        answers.dependencies =
+            TickedDependencies(sFile, answers.dependencies, m_dependencies->ListNames());
     } catch (const Failure& refusal) {
         m_seams.messageBoxes.Show(
-            this, {MessageId::AnswersRefused, QString::fromStdString(refusal.Description()), MessageIcon::Warning});
+            this, {MessageId::AnswersRefused, QString::fromStdString(refusal.Description()),
+                   MessageIcon::Warning});
         return;
     }
     for (WizardPage* page : m_pages) {

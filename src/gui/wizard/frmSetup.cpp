@@ -10,7 +10,9 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "core/checks/DestinationClaim.h"
 #include "core/generator/GenerationRun.h"
+#include "core/platform/Failure.h"
 #include "gui/seams/DecimalSeparator.h"
 #include "gui/seams/WaitPointer.h"
 #include "gui/widgets/HorizontalLine.h"
@@ -44,7 +46,8 @@ const QColor kPictureGrey(128, 128, 128);
 
 QPixmap MonitorPicture() {
     QPixmap monitor(QStringLiteral(":/images/monitor.png"));
-    monitor.setMask(monitor.createMaskFromColor(QColor(0, 0, 255), Qt::MaskInColor));  // blue is transparent
+    monitor.setMask(
+        monitor.createMaskFromColor(QColor(0, 0, 255), Qt::MaskInColor));  // blue is transparent
     return monitor;
 }
 
@@ -66,8 +69,8 @@ frmSetup::frmSetup(const Seams& seams, std::string sApplicationFolder, QWidget* 
 
 void frmSetup::BuildFrame() {
     setWindowTitle(QStringLiteral("Glimforge - Setup Wizard"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     QIcon icon;
     icon.addFile(QStringLiteral(":/images/glimforge-16.png"));
     icon.addFile(QStringLiteral(":/images/glimforge-32.png"));
@@ -75,8 +78,8 @@ void frmSetup::BuildFrame() {
 
     // The face and size the twip layout was drawn for, or one of the same widths.
     QFont dialogFont = font();
-    dialogFont.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-                            QStringLiteral("Arial")});
+    dialogFont.setFamilies({QStringLiteral("Microsoft Sans Serif"),
+                            QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     dialogFont.setPointSizeF(8.0);
     setFont(dialogFont);
 
@@ -150,7 +153,8 @@ void frmSetup::ShowPage(Page iPage) {
     picInputs->setCurrentWidget(PageWidget(iPage));
     const PageText text = PageTextOf(iPage);
     lblTitle->setText(QString::fromStdString(text.title));
-    lblTips->setText(QString::fromStdString(text.tips).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    lblTips->setText(
+        QString::fromStdString(text.tips).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     PageWidget(iPage)->Entering(CollectAnswers());
     UpdateButtons();
 }
@@ -177,8 +181,8 @@ void frmSetup::cmdBack_Click() {
 }
 
 void frmSetup::cmdCancel_Click() {
-    const Message question{MessageId::CancelQuestion, tr("Are you sure you want to exit?"), MessageIcon::Question,
-                           MessageButtons::YesNo, windowTitle()};
+    const Message question{MessageId::CancelQuestion, tr("Are you sure you want to exit?"),
+                           MessageIcon::Question, MessageButtons::YesNo, windowTitle()};
     if (m_seams.messageBoxes.Show(this, question) == MessageAnswer::Yes) {
         close();
     }
@@ -187,6 +191,15 @@ void frmSetup::cmdCancel_Click() {
 void frmSetup::cmdGenSetup_Click() {
     const PackageAnswers answers = CollectAnswers();
     {
+        FolderLock claim;  // held until the package is written
+        try {
+            claim = ClaimDestination(answers.packageDirectory);
+        } catch (const Failure& refusal) {
+            m_seams.messageBoxes.Show(
+                this, {MessageId::DestinationInUse, QString::fromStdString(refusal.Description()),
+                       MessageIcon::Warning});
+            return;
+        }
         WaitPointer hourglass;
         MessageBoxFailureReporter reporter(m_seams.messageBoxes, this);
         CreateSetupFiles(answers, {m_sApplicationFolder, DecimalSeparator(), reporter});

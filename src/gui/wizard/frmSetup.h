@@ -38,8 +38,9 @@ public:
     PackageAnswers CollectAnswers() const;
 
     // Takes every answer from an answers file into the pages and shows page 1. A refused
-    // answers file is told in a message box, and the window stays as it was.
-    void OpenAnswers(const QString& sAnswersFile);
+    // answers file is told in a message box, and the window stays as it was. The name as
+    // the command line gave it: bytes that are not UTF-8 reach the check unchanged.
+    void OpenAnswers(const std::string& sAnswersFile);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -64,7 +65,9 @@ private:
     void mnuHelpSub_Click(int iIndex);
     void mnuHelpSubSub_Click(int iIndex);
 
-    WizardPage* PageWidget(Page iPage) const { return m_pages[static_cast<size_t>(PageNumberOf(iPage) - 1)]; }
+    WizardPage* PageWidget(Page iPage) const {
+        return m_pages[static_cast<size_t>(PageNumberOf(iPage) - 1)];
+    }
 
     Seams m_seams;
     const std::string m_sApplicationFolder;

@@ -8,8 +8,8 @@
 #include "core/answers/AnswersFields.h"
 #include "core/content/DependencyCatalogue.h"
 #include "core/headless/HeadlessBuild.h"
-#include "gui/seams/DecimalSeparator.h"
 #include "core/platform/NativePath.h"
+#include "gui/seams/DecimalSeparator.h"
 #include "support/LocaleScope.h"
 #include "support/WizardFixture.h"
 
@@ -88,7 +88,7 @@ TEST_F(SavedAnswersTest, SavedAnswersReopenIntoTheSameControls) {
     EXPECT_EQ(saved["contentFiles"][1]["registerAsActiveX"], true);
 
     OpenWizard();
-    wizard->OpenAnswers(QString::fromStdString(answersFile));
+    wizard->OpenAnswers(answersFile);
 
     EXPECT_EQ(CurrentPage(), Page::Name);
     EXPECT_EQ(Text("txtName"), " Night Sky ");
@@ -123,7 +123,7 @@ TEST_F(SavedAnswersTest, RefusedAnswersFileIsToldAndFillsNothing) {
     WriteTextFile(answersFile, "{\"formatVersion\": 1, \"name\": \"Night Sky\"}");
     seams.messageBoxes.Expect({MessageId::AnswersRefused, MessageIcon::Warning});
 
-    wizard->OpenAnswers(QString::fromStdString(answersFile));
+    wizard->OpenAnswers(answersFile);
 
     EXPECT_EQ(CurrentPage(), Page::Name);
     EXPECT_EQ(Text("txtName"), "");

@@ -6,6 +6,7 @@
 
 #include "core/checks/StartupEntry.h"
 #include "core/content/ContentFileRule.h"
+#include "core/generator/ScreenEntriesCheck.h"
 #include "gui/widgets/HorizontalLine.h"
 #include "gui/widgets/Placement.h"
 #include "gui/widgets/Twips.h"
@@ -39,7 +40,8 @@ const ScreenRow kScreenRows[] = {
 
 }  // namespace
 
-ScreensPage::ScreensPage(const Seams& seams, QWidget* parent) : WizardPage(Page::Screens, seams, parent) {
+ScreensPage::ScreensPage(const Seams& seams, QWidget* parent)
+    : WizardPage(Page::Screens, seams, parent) {
     CaptionLabel(this, "lblWidth", tr("Width"), {Twips(5640), 0});
     CaptionLabel(this, "lblHeight", tr("Height"), {Twips(6360), 0});
     LineControl(this, "Line2", QRect(Twips(6240), 0, 1, Twips(2160)), kEtchedRuleGrey);
@@ -49,7 +51,8 @@ ScreensPage::ScreensPage(const Seams& seams, QWidget* parent) : WizardPage(Page:
     for (size_t i = 0; i < std::size(kScreenRows); ++i) {
         const ScreenRow& row = kScreenRows[i];
         QLabel* label = CaptionLabel(this, row.labelName, tr(row.caption), {0, Twips(iTop)});
-        QComboBox* list = Place(new QComboBox(this), row.listName, TwipsRect(2520, iTop, 3015, 315));
+        QComboBox* list =
+            Place(new QComboBox(this), row.listName, TwipsRect(2520, iTop, 3015, 315));
         list->setEditable(true);
         list->setInsertPolicy(QComboBox::NoInsert);  // typing names a page; it adds no entry
         label->setBuddy(list);
@@ -91,12 +94,17 @@ void ScreensPage::Collect(PackageAnswers& answers) const {
 }
 
 bool ScreensPage::Check(const PackageAnswers& answers) {
+    const ScreenEntryRefusal refusal = FirstScreenEntryRefusal(answers.screens);
+    if (refusal.entry) {
+        Show(MessageId::ScreenEntryRefused, refusal.sMessage, MessageIcon::Warning);
+        return false;
+    }
     return ValidateStartupPage(answers);
 }
 
 bool ScreensPage::ValidateStartupPage(const PackageAnswers& answers) {
-    const std::string sProblem =
-        StartupEntryProblem(cboStartup->currentText().toStdString(), ContentPaths(answers.contentFiles));
+    const std::string sProblem = StartupEntryProblem(cboStartup->currentText().toStdString(),
+                                                     ContentPaths(answers.contentFiles));
     if (sProblem.empty()) {
         return true;
     }
