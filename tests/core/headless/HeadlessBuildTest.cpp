@@ -147,6 +147,25 @@ TEST_F(HeadlessBuildTest, ABadCatalogueLineIsToldAndTheRecordsBeforeItAreBuilt) 
               "\"Sound Pack\",\"1.0\",\"Music\",\"Sound.txt\"\r\n");
 }
 
+// A content file named like the settings file in other letters takes its entries, as on
+// Windows; one named like a temporary file of old keeps its bytes.
+TEST_F(HeadlessBuildTest, ContentFilesNamedLikeTheSettingsFileAreKept) {
+    for (const char* sName : {"night sky.ini", "Night Sky.ini.partial"}) {
+        WriteTextFile(JoinPath(work / "content", sName), "; the author's\r\n");
+        answers["contentFiles"].push_back(
+            {{"path", JoinPath(work / "content", sName)}, {"registerAsActiveX", false}});
+    }
+    EXPECT_EQ(Run(), kExitBuilt) << err.str();
+    const std::string sSupport = InPackage("support");
+    EXPECT_EQ(ReadTextFile(JoinPath(sSupport, "Night Sky.ini.partial")), "; the author's\r\n");
+    EXPECT_EQ(ReadTextFile(JoinPath(sSupport, "night sky.ini"))
+                  .rfind("; the author's\r\n[RunTime]\r\n", 0),
+              0u);
+    EXPECT_EQ(
+        std::distance(fs::directory_iterator(ToNativePath(sSupport)), fs::directory_iterator()), 4)
+        << "index.htm, clock.ocx and the two: no second settings file";
+}
+
 // A number too small for a double is nought, not a size beyond a window's.
 TEST_F(HeadlessBuildTest, ATinySizeIsNought) {
     answers["screens"]["aboutWidth"] = "1e-400";

@@ -13,7 +13,8 @@
 namespace glimforge::test {
 namespace {
 
-const ExpectedMessage kRefused{MessageId::ContentFileRefused, MessageIcon::Warning, MessageButtons::Ok, "Add"};
+const ExpectedMessage kRefused{MessageId::ContentFileRefused, MessageIcon::Warning,
+                               MessageButtons::Ok, "Add"};
 
 class ContentListTest : public WizardFixture {
 protected:
@@ -57,7 +58,8 @@ protected:
 
     void Select(int iRow) { List()->setCurrentRow(iRow); }
 
-    // Drags the files onto the list as the desktop's file manager would; true when the list took them.
+    // Drags the files onto the list as the desktop's file manager would; true when the list took
+    // them.
     bool Drop(const QStringList& paths) {
         QMimeData data;
         QList<QUrl> urls;
@@ -67,7 +69,8 @@ protected:
         data.setUrls(urls);
         QWidget* target = List()->viewport();
         EXPECT_TRUE(target->acceptDrops());  // so that a real drag reaches it
-        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
         QApplication::sendEvent(target, &enter);
         if (!enter.isAccepted()) {
             return false;
@@ -100,15 +103,31 @@ TEST_F(ContentListTest, DuplicateInTheMiddleOfABatchIsRefusedAndTheBatchGoesOn) 
     seams.messageBoxes.Expect(kRefused);
     AddContentFiles({Content("stars.gif"), Elsewhere("INDEX.HTM"), Content("chime.wav")});
 
-    EXPECT_EQ(Listed(), (QStringList{Content("index.htm"), Content("stars.gif"), Content("chime.wav")}));
+    EXPECT_EQ(Listed(),
+              (QStringList{Content("index.htm"), Content("stars.gif"), Content("chime.wav")}));
     ASSERT_EQ(seams.messageBoxes.Shown().size(), 1u);
     EXPECT_TRUE(seams.messageBoxes.Shown()[0].bWaitPointer);
     EXPECT_FALSE(IsWaitPointerShown());
 }
 
-TEST_F(ContentListTest, NameWindowsCannotHoldIsRefusedAndTheBatchGoesOn) {
+TEST_F(ContentListTest, NameWindowsOrTheCodePageCannotHoldIsRefusedAndTheBatchGoesOn) {
+    const char* const refused[] = {"what?.htm", "\xE6\x97\xA5\xE6\x9C\xAC.htm", "COM\xC2\xB9.htm",
+                                   "CON .htm"};
+    QStringList batch;
+    for (const char* sName : refused) {
+        seams.messageBoxes.Expect(kRefused);
+        batch << Content(sName);
+    }
+    AddContentFiles(batch + QStringList{Content("index.htm")});
+    EXPECT_EQ(Listed(), QStringList{Content("index.htm")});
+    EXPECT_TRUE(
+        seams.messageBoxes.Shown()[1].message.text.contains(QString::fromUtf8("\"\xE6\x97\xA5\"")));
+}
+
+TEST_F(ContentListTest, DroppedNameTheCodePageCannotHoldIsRefused) {
     seams.messageBoxes.Expect(kRefused);
-    AddContentFiles({Content("what?.htm"), Content("index.htm")});
+    ASSERT_TRUE(
+        Drop({MadeContent("\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87.ocx"), MadeContent("index.htm")}));
     EXPECT_EQ(Listed(), QStringList{Content("index.htm")});
 }
 
@@ -129,9 +148,11 @@ TEST_F(ContentListTest, RemoveDropsTheSelectedEntryAndFreesItsName) {
 TEST_F(ContentListTest, DroppedFilesAreAddedAsIfChosen) {
     AddContentFiles({Elsewhere("index.htm")});
     seams.messageBoxes.Expect(kRefused);
-    ASSERT_TRUE(Drop({MadeContent("stars.gif"), MadeContent("index.htm"), MadeContent("chime.wav")}));
+    ASSERT_TRUE(
+        Drop({MadeContent("stars.gif"), MadeContent("index.htm"), MadeContent("chime.wav")}));
 
-    EXPECT_EQ(Listed(), (QStringList{Elsewhere("index.htm"), Content("stars.gif"), Content("chime.wav")}));
+    EXPECT_EQ(Listed(),
+              (QStringList{Elsewhere("index.htm"), Content("stars.gif"), Content("chime.wav")}));
     EXPECT_TRUE(seams.messageBoxes.Shown()[0].bWaitPointer);
 }
 
@@ -147,19 +168,30 @@ TEST_F(ContentListTest, FullListRefusesTheRestOfTheBatchWithOneWarning) {
     for (int i = 0; i < 32767 + 2; ++i) {
         batch.push_back(Content("file" + std::to_string(i) + ".gif"));
     }
-    seams.messageBoxes.Expect({MessageId::ContentListFull, MessageIcon::Warning, MessageButtons::Ok, "Add"});
+    seams.messageBoxes.Expect(
+        {MessageId::ContentListFull, MessageIcon::Warning, MessageButtons::Ok, "Add"});
     AddContentFiles(batch);
     EXPECT_EQ(List()->count(), 32767);
     EXPECT_EQ(Listed().back(), Content("file32766.gif"));
 }
 
-const char* const kScreenLists[] = {"cboStartup", "cboPreview", "cboAbout", "cboProperties", "cboHelp"};
+const char* const kScreenLists[] = {"cboStartup", "cboPreview", "cboAbout", "cboProperties",
+                                    "cboHelp"};
 
 TEST_F(ContentListTest, ScreenListsOfferTheHtmlFilesInAlphabeticalOrder) {
-    AddContentFiles({Content("page.html"), Content("logo.gif"), Content("notes.htm.txt"), Elsewhere("INDEX.HTM")});
+    AddContentFiles({Content("page.html"), Content("logo.gif"), Content("notes.htm.txt"),
+                     Elsewhere("INDEX.HTM"), Content("Zebra.htm"),
+                     Content("\xC3\x89"
+                             "clair.htm"),
+                     Content("apple.htm")});
     GoToPage(Page::Screens);
     for (const char* sList : kScreenLists) {
-        EXPECT_EQ(Offered(sList), (QStringList{"", "INDEX.HTM", "notes.htm.txt", "page.html"})) << sList;
+        EXPECT_EQ(Offered(sList),
+                  (QStringList{"", "apple.htm",
+                               QString::fromUtf8("\xC3\x89"
+                                                 "clair.htm"),
+                               "INDEX.HTM", "notes.htm.txt", "page.html", "Zebra.htm"}))
+            << sList;
     }
 }
 

@@ -39,13 +39,23 @@ void PrintTo(const LoadCase& load, std::ostream* out) {
     *out << load.name;
 }
 
-class DependenciesLoadTest : public DependenciesPageTest, public ::testing::WithParamInterface<LoadCase> {};
+class DependenciesLoadTest : public DependenciesPageTest,
+                             public ::testing::WithParamInterface<LoadCase> {};
 
 const LoadCase kLoadCases[] = {
-    {"SortedWithoutRegardToCase", "gamma,1,x,g.exe\r\nBeta,1,x,b.exe\r\nalpha,1,x,a.exe\r\nAlpha,2,y,a2.exe\r\n",
-     {"alpha", "Alpha", "Beta", "gamma"}, ""},
+    {"SortedWithoutRegardToCase",
+     "gamma,1,x,g.exe\r\nZebra,1,x,z.exe\r\nBeta,1,x,b.exe\r\n\xC9"
+     "clair,1,x,e.exe\r\nalpha,1,x,a.exe\r\n"
+     "Alpha,2,y,a2.exe\r\n",
+     {"alpha", "Alpha", "Beta",
+      QString::fromUtf8("\xC3\x89"
+                        "clair"),
+      "gamma", "Zebra"},
+     ""},
     {"EmptyCatalogue", "", {}, ""},
-    {"RecordCutShortKeepsTheEntriesBefore", "beta,1,x,b.exe\r\nalpha,1,x,a.exe\r\ncharts,1", {"alpha", "beta"},
+    {"RecordCutShortKeepsTheEntriesBefore",
+     "beta,1,x,b.exe\r\nalpha,1,x,a.exe\r\ncharts,1",
+     {"alpha", "beta"},
      "Line 3 of the dependency catalogue"},
     {"MissingCatalogue", std::nullopt, {}, "was not found"},
 };
@@ -58,7 +68,8 @@ TEST_P(DependenciesLoadTest, FillsTheListWithCheckBoxes) {
         fs::remove(ToNativePath(CataloguePath()));
     }
     if (*load.message) {
-        seams.messageBoxes.Expect({MessageId::CatalogueUnreadable});  // OK, no icon, the application title
+        seams.messageBoxes.Expect(
+            {MessageId::CatalogueUnreadable});  // OK, no icon, the application title
     }
     OpenWizard();
 
@@ -70,7 +81,8 @@ TEST_P(DependenciesLoadTest, FillsTheListWithCheckBoxes) {
     }
     if (*load.message) {
         ASSERT_EQ(seams.messageBoxes.Shown().size(), 1u);
-        EXPECT_TRUE(seams.messageBoxes.Shown()[0].message.text.contains(QString::fromStdString(CataloguePath())));
+        EXPECT_TRUE(seams.messageBoxes.Shown()[0].message.text.contains(
+            QString::fromStdString(CataloguePath())));
     }
 }
 
@@ -81,7 +93,8 @@ class DependenciesFinishTest : public DependenciesPageTest {
 protected:
     void SetUp() override {
         DependenciesPageTest::SetUp();
-        WriteCatalogue("\"Video\",\"1\",\"x\",\"video.exe\"\r\n\"charts\",\"2\",\"y\",\"charts.exe\"\r\n");
+        WriteCatalogue(
+            "\"Video\",\"1\",\"x\",\"video.exe\"\r\n\"charts\",\"2\",\"y\",\"charts.exe\"\r\n");
         WriteTextFile(JoinPath(appFolder / "dependencies", "video.exe"), "video");
         WriteTextFile(JoinPath(appFolder / "dependencies", "charts.exe"), "charts");
         OpenWizard();

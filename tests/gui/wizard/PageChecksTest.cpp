@@ -21,7 +21,8 @@ TEST_F(PageChecksTest, NameOfSixLettersLeavesPageOne) {
 }
 
 TEST_F(PageChecksTest, RefusedNameSaysWhyAndPageOneStays) {
-    for (const char* typed : {"Stars", "  Stars  ", "      ", "Night*Sky", "AUX.night", "Night Sky."}) {
+    for (const char* typed :
+         {"Stars", "  Stars  ", "      ", "Night*Sky", "AUX.night", "Night Sky."}) {
         SCOPED_TRACE(typed);
         SetText("txtName", typed);
         seams.messageBoxes.Expect({MessageId::NameRefused, MessageIcon::Information});
@@ -61,6 +62,31 @@ TEST_F(PageChecksTest, StartupEntryNeedsAListedFileOrAUrl) {
         }
         EXPECT_EQ(Text("cboStartup"), row.entry);
     }
+}
+
+// What the settings file cannot hold is refused on page 5, naming the box: a line break
+// would write lines of its own into it.
+TEST_F(PageChecksTest, ScreenEntryTheSettingsFileCannotHoldIsRefused) {
+    GoToPage(Page::Screens);
+    SetText("cboStartup", "http://example.com/night-sky/");
+    const std::pair<const char*, QString> refused[] = {
+        {"cboPreview", "preview.htm\n[Closing]\nCloseOnMouseMove=False"},
+        {"cboAbout", "about.htm\r"},
+        {"cboHelp", QString::fromUtf8("http://\xE4\xBE\x8B.jp/")},
+        {"txtAboutHeight", "1e400"},
+    };
+    for (const auto& [sBox, sText] : refused) {
+        SCOPED_TRACE(sBox);
+        const QString sBefore = Text(sBox);
+        SetText(sBox, sText);
+        seams.messageBoxes.Expect({MessageId::ScreenEntryRefused, MessageIcon::Warning});
+        Click("cmdNext");
+        EXPECT_EQ(CurrentPage(), Page::Screens);
+        SetText(sBox, sBefore);
+    }
+    SetText("txtAboutHeight", "1e-400");  // too small: nought
+    Click("cmdNext");
+    EXPECT_EQ(CurrentPage(), Page::Closing);
 }
 
 }  // namespace

@@ -129,9 +129,42 @@ TEST_F(SavedAnswersTest, RefusedAnswersFileIsToldAndFillsNothing) {
     EXPECT_EQ(Text("txtName"), "");
 }
 
-// The decimal separator matters here: both ways take it from the user's locale.
-TEST_F(SavedAnswersTest, HeadlessBuildWritesThePackageFinishWrites) {
-    const LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+// An answers file the reader refuses is told by the window as by --build.
+TEST_F(SavedAnswersTest, AnswersTheReaderRefusesAreToldByName) {
+    const std::pair<std::string, std::string> files[] = {
+        {workFolder / "huge.json", "{\"formatVersion\": 1e400}"},
+#ifndef _WIN32
+        {workFolder / "not-utf8-\xFF.json", "{}"},  // once called missing: its bytes were lost
+#endif
+    };
+    for (const auto& [sPath, sText] : files) {
+        WriteTextFile(sPath, sText);
+        seams.messageBoxes.Expect({MessageId::AnswersRefused, MessageIcon::Warning});
+        wizard->OpenAnswers(sPath);
+        const QString sShown = seams.messageBoxes.Shown().back().message.text;
+        EXPECT_FALSE(sShown.contains("does not exist")) << sShown.toStdString();
+        EXPECT_TRUE(sShown.contains("cannot be read") || sShown.contains("not UTF-8"))
+            << sShown.toStdString();
+    }
+}
+
+// The decimal separator matters here: both ways take it from the user's locale. One the
+// settings file cannot hold (Arabic) gives way to a full stop in both.
+struct LocaleCase {
+    const char* name;
+    QLocale locale;
+    const char* aboutHeight;
+};
+
+void PrintTo(const LocaleCase& localeCase, std::ostream* out) {
+    *out << localeCase.name;
+}
+
+class SavedAnswersLocaleTest : public SavedAnswersTest,
+                               public ::testing::WithParamInterface<LocaleCase> {};
+
+TEST_P(SavedAnswersLocaleTest, HeadlessBuildWritesThePackageFinishWrites) {
+    const LocaleScope scope(GetParam().locale);
     FillEveryPage();
     SaveAnswers(answersFile);
     seams.modalWindows.Expect([](QDialog& complete) { complete.close(); });
@@ -150,9 +183,20 @@ TEST_F(SavedAnswersTest, HeadlessBuildWritesThePackageFinishWrites) {
     EXPECT_EQ(FilesBelow(sHeadlessPackage), windowed);
     EXPECT_EQ(windowed.size(),
               1u + 9u + 1u + 4u + 1u + 2u);  // host, kit, support/, its 4, dependencies/, its 2
-    EXPECT_NE(windowed.at(JoinPath("support", "Night Sky.ini")).find("AboutHeight=12,5\r\n"),
-              std::string::npos);
+    const std::string sSettings = windowed.at(JoinPath("support", "Night Sky.ini"));
+    EXPECT_NE(sSettings.find(std::string("AboutWidth=400\r\nAboutHeight=") +
+                             GetParam().aboutHeight + "\r\n"),
+              std::string::npos)
+        << sSettings;
 }
+
+const LocaleCase kLocaleCases[] = {
+    {"German", QLocale(QLocale::German, QLocale::Germany), "12,5"},
+    {"Arabic", QLocale(QLocale::Arabic, QLocale::SaudiArabia), "12.5"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Locales, SavedAnswersLocaleTest, ::testing::ValuesIn(kLocaleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace glimforge::test

@@ -65,5 +65,30 @@ TEST_F(ScreenSaverSettingsFinishTest, FinishWritesBothFilesFromTheWindow) {
               "CloseOnMouseMove=True\r\n");
 }
 
+// A content file named like the settings file in other letters takes its entries, as on
+// Windows; one named like a temporary file of old keeps its bytes.
+TEST_F(ScreenSaverSettingsFinishTest, ContentFilesNamedLikeTheSettingsFileAreKept) {
+    QStringList contentFiles;
+    for (const char* sName : {"night sky.ini", "Night Sky.ini.partial"}) {
+        WriteTextFile(JoinPath(workFolder / "content", sName), "; the author's\r\n");
+        contentFiles << QString::fromStdString(JoinPath(workFolder / "content", sName));
+    }
+    GoToPage(Page::Content);
+    AddContentFiles(contentFiles);
+    GoToPage(Page::Finish);
+    seams.modalWindows.Expect([](QDialog& complete) { complete.close(); });
+
+    Click("cmdGenSetup");
+
+    const std::string sSupport = packageDirectory + "support";
+    EXPECT_EQ(ReadTextFile(JoinPath(sSupport, "Night Sky.ini.partial")), "; the author's\r\n");
+    EXPECT_EQ(ReadTextFile(JoinPath(sSupport, "night sky.ini"))
+                  .rfind("; the author's\r\n[RunTime]\r\n", 0),
+              0u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ToNativePath(sSupport)),
+                            std::filesystem::directory_iterator()),
+              2);
+}
+
 }  // namespace
 }  // namespace glimforge::test
