@@ -1,7 +1,5 @@
 #include "core/checks/DestinationInspection.h"
 
-#include <filesystem>
-
 #include "core/platform/Failure.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/NativePath.h"
@@ -12,23 +10,6 @@ namespace glimforge {
 namespace {
 
 const std::string kParagraph = "\r\n\r\n";
-
-// The full path in the form the directory list shows it: no "." or "..", no separator
-// at the end but a root's. The current folder can be gone (deleted under a running
-// program): that is told, not thrown.
-bool MakeAbsolute(std::string& sPath, std::string& sReason) {
-    std::error_code error;
-    std::filesystem::path absolute = std::filesystem::absolute(ToNativePath(sPath), error).lexically_normal();
-    if (error) {
-        sReason = error.message();
-        return false;
-    }
-    if (absolute.filename().empty() && absolute.has_relative_path()) {
-        absolute = absolute.parent_path();
-    }
-    sPath = FromNativePath(absolute);
-    return true;
-}
 
 #ifdef _WIN32
 // The check lists the drive's root before the folder, so that a drive that cannot be
@@ -51,7 +32,8 @@ void ListInto(DestinationInspection& inspection) {
         if (!listing.links.empty()) {
             inspection.state = DestinationState::HoldsLinks;
         } else {
-            inspection.state = listing.plainFiles.empty() ? DestinationState::Empty : DestinationState::HoldsFiles;
+            inspection.state =
+                listing.plainFiles.empty() ? DestinationState::Empty : DestinationState::HoldsFiles;
         }
     } catch (const Failure& failure) {
         inspection.state = DestinationState::Unreadable;
@@ -72,7 +54,7 @@ DestinationInspection InspectDestination(const std::string& sTyped) {
     if (inspection.path.empty()) {
         return inspection;
     }
-    if (!MakeAbsolute(inspection.path, inspection.reason)) {
+    if (!MakeFullPath(inspection.path, inspection.reason)) {
         inspection.state = DestinationState::CurrentFolderGone;
         return inspection;
     }
@@ -97,7 +79,8 @@ void MakeDestination(const std::string& sPath) {
     try {
         MakeDirectory(sPath);
     } catch (const Failure& failure) {
-        throw Failure(DestinationNotCreatedMessage(sPath) + "\r\n" + failure.Description(), failure.Number());
+        throw Failure(DestinationNotCreatedMessage(sPath) + "\r\n" + failure.Description(),
+                      failure.Number());
     }
 }
 
@@ -115,25 +98,32 @@ std::string DestinationRefusal(const DestinationInspection& inspection) {
         case DestinationState::Empty:
             return {};
         case DestinationState::NotGiven:
-            return "No destination is given.  Type the folder in which the wizard is to place the setup files, "
+            return "No destination is given.  Type the folder in which the wizard is to place the "
+                   "setup files, "
                    "or pick one in the list of folders.";
         case DestinationState::HoldsFiles:
-            return "The destination directory already contains files.  Setup wizard requires an empty "
-                   "directory to create the distribution program.  Please remove all files from this "
+            return "The destination directory already contains files.  Setup wizard requires an "
+                   "empty "
+                   "directory to create the distribution program.  Please remove all files from "
+                   "this "
                    "directory or select a new directory.";
         case DestinationState::HoldsLinks:
             return inspection.path + kParagraph +
-                   "The destination directory holds symbolic links, which could lead the setup files out of it.  "
+                   "The destination directory holds symbolic links, which could lead the setup "
+                   "files out of it.  "
                    "Please remove the links from this directory or select a new directory.";
         case DestinationState::NotAFolder:
             return inspection.path + kParagraph +
-                   "This is a file, not a directory.  Please select a directory for the setup files.";
+                   "This is a file, not a directory.  Please select a directory for the setup "
+                   "files.";
         case DestinationState::CurrentFolderGone:
-            return inspection.path + kParagraph + "The destination is a relative path, but the current folder " +
+            return inspection.path + kParagraph +
+                   "The destination is a relative path, but the current folder " +
                    "from which it is taken cannot be found: " + inspection.reason +
                    ".  Please give the destination as a full path.";
         case DestinationState::Unreadable:
-            return inspection.path + kParagraph + "This directory exists but cannot be read: " + inspection.reason +
+            return inspection.path + kParagraph +
+                   "This directory exists but cannot be read: " + inspection.reason +
                    ".  Please make it readable or select another directory.";
     }
     return {};

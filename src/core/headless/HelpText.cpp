@@ -22,7 +22,8 @@ from the answers file's own folder.
 
 --build checks the answers as the wizard's pages do: the screen saver name, the
 destination and the startup entry. A missing destination folder is made when its
-parent folder exists; one that holds files is refused. It then runs the six steps of
+parent folder exists; one that holds files, or that another run is writing into, is
+refused. It then runs the six steps of
 Finish, printing a line as each starts and every failure with the description the
 wizard would show. A failing step does not stop the build.
 
@@ -32,8 +33,9 @@ wizard would show. A failing step does not stop the build.
 Exit codes:
   0  the package was built, and every step succeeded
   1  the package was built, but a step failed: the messages above say which
-  2  nothing was built: the answers or the command line were refused, with a
-     message that names what is wrong
+  2  nothing was built: the answers or the command line were refused, or another
+     run holds the destination, with a message that names what is wrong
+  3  an error no check foresaw stopped the program; the message says which
 )";
 }
 

@@ -133,19 +133,22 @@ std::string NotAFileReason(const std::string& sPath, int iOpenError) {
 }
 
 std::string NameInFolderIgnoringCase(const std::string& sFolder, const std::string& sName) {
-    std::error_code error;
-    if (fs::exists(fs::symlink_status(ToNativePath(JoinPath(sFolder, sName)), error))) {
-        return sName;
-    }
     const std::string sFolded = FoldCase(sName);
+    std::string sFound = sName;
+    bool bFound = false;
+    std::error_code error;
     for (fs::directory_iterator entry(ToNativePath(sFolder), error), end; !error && entry != end;
          entry.increment(error)) {
         const std::string sEntryName = FromNativePath(entry->path().filename());
-        if (FoldCase(sEntryName) == sFolded) {
-            return sEntryName;
+        if (sEntryName == sName) {
+            return sName;
+        }
+        if (!bFound && FoldCase(sEntryName) == sFolded) {
+            sFound = sEntryName;
+            bFound = true;
         }
     }
-    return sName;
+    return sFound;
 }
 
 bool IsExistingDirectory(const std::string& sPath) {

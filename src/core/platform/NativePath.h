@@ -26,6 +26,13 @@ std::string JoinPath(const std::string& sFolder, const std::string& sName);
 // The path as given when it is absolute; a relative one is taken from the folder.
 std::string PathFrom(const std::string& sFolder, const std::string& sPath);
 
+// Makes the path a full one in the form a folder list shows it: no "." or "..", no
+// separator at the end but a root's; a relative one is taken from the current folder.
+// False, with the system's reason, when it cannot be: the current folder can be gone
+// (deleted under the running program), which is told, not thrown. On Windows the
+// system forms it, so that "\\?\" and network paths keep their form.
+bool MakeFullPath(std::string& sPath, std::string& sReason);
+
 // True for a name that stays inside the folder it is joined to: not empty, not "."
 // or "..", and without a separator of either platform (nor a drive colon on Windows).
 bool IsSingleName(const std::string& sName);

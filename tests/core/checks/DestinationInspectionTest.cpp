@@ -42,6 +42,7 @@ const InspectionCase kCases[] = {
      DestinationState::Empty},
     {"APlainFile", [](const TempFolder& work) { WriteTextFile(JoinPath(work / "dest", "index.htm"), "x"); },
      DestinationState::HoldsFiles},
+#ifndef _WIN32  // making a link there takes a privilege
     {"ADanglingLinkNamedLikeAPackageFile",
      [](const TempFolder& work) { Link(work, "gone", "Night Sky.sc_"); }, DestinationState::HoldsLinks},
     {"ALinkToAFolderElsewhere",
@@ -50,6 +51,7 @@ const InspectionCase kCases[] = {
          Link(work, "elsewhere", "support");
      },
      DestinationState::HoldsLinks},
+#endif
     {"AFileOfThatName", [](const TempFolder& work) { WriteTextFile(work / "dest", "x"); },
      DestinationState::NotAFolder},
 };

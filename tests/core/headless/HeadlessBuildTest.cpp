@@ -329,25 +329,12 @@ const RefusalCase kRefusalCases[] = {
          test.answers["contentFiles"][0]["path"] = sPath;
      },
      "in \"contentFiles[0].path\", whose name holds the character \"\xE6\x97\xA5\""},
-    {"ContentNameReservedBeforeBlanks",
-     [](HeadlessBuildTest& test) {
-         const std::string sPath = JoinPath(test.work / "content", "CON .htm");
-         WriteTextFile(sPath, "page");
-         test.answers["contentFiles"][0]["path"] = sPath;
-     },
-     "whose name uses \"CON\", a name Windows reserves for a device"},
     {"ContentEntryIsAFolder",
      [](HeadlessBuildTest& test) {
          fs::create_directories(ToNativePath(JoinPath(test.work / "content", "pages.htm")));
          test.answers["contentFiles"][0]["path"] = JoinPath(test.work / "content", "pages.htm");
      },
      "in \"contentFiles[0].path\", which is a folder, not a file."},
-    {"ContentPathTooLong",
-     [](HeadlessBuildTest& test) {
-         test.answers["contentFiles"][0]["path"] =
-             JoinPath(test.work / std::string(300, 'x'), "index.htm");
-     },
-     "which cannot be reached: File name too long."},
     {"LineBreakInAScreenEntry",
      [](HeadlessBuildTest& test) {
          SetField(test, "screens", "preview", "preview.htm\n[Closing]\nCloseOnMouseMove=False");
@@ -365,7 +352,20 @@ const RefusalCase kRefusalCases[] = {
          ASSERT_EQ(test.otherRun.Take(test.packageDirectory, sReason), FolderLock::Outcome::Taken);
      },
      "Another run of the setup wizard is writing a package into this directory now"},
-#ifndef _WIN32
+#ifndef _WIN32  // Windows makes no such file, and takes such a path apart otherwise
+    {"ContentNameReservedBeforeBlanks",
+     [](HeadlessBuildTest& test) {
+         const std::string sPath = JoinPath(test.work / "content", "CON .htm");
+         WriteTextFile(sPath, "page");
+         test.answers["contentFiles"][0]["path"] = sPath;
+     },
+     "whose name uses \"CON\", a name Windows reserves for a device"},
+    {"ContentPathTooLong",
+     [](HeadlessBuildTest& test) {
+         test.answers["contentFiles"][0]["path"] =
+             JoinPath(test.work / std::string(300, 'x'), "index.htm");
+     },
+     "which cannot be reached: File name too long."},
     {"ContentEntryIsANamedPipe",
      [](HeadlessBuildTest& test) {
          const std::string sPath = JoinPath(test.work / "content", "pipe.htm");

@@ -14,6 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+#ifndef _WIN32  // making a link there takes a privilege
+
 TEST(FileSystemTest, PlainFilesLeaveOutFoldersAndHiddenFilesAndLinksAreApart) {
     TempFolder folder;
     WriteTextFile(folder / "page.htm", "x");
@@ -24,6 +26,8 @@ TEST(FileSystemTest, PlainFilesLeaveOutFoldersAndHiddenFilesAndLinksAreApart) {
     EXPECT_EQ(listing.plainFiles, std::vector<std::string>{"page.htm"});
     EXPECT_EQ(listing.links, std::vector<std::string>{"link.htm"});
 }
+
+#endif
 
 TEST(FileSystemTest, ListingAMissingFolderFailsNamingIt) {
     TempFolder folder;

@@ -7,12 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
-#include "core/profile/ProfileFile.h"
 #include "core/platform/Failure.h"
 #include "core/platform/NativePath.h"
+#include "core/profile/ProfileFile.h"
 #include "support/ProfileEntries.h"
 #include "support/TempFolder.h"
 
@@ -33,51 +34,56 @@ void PrintTo(const DifferentialCase& differentialCase, std::ostream* out) {
 // An entry as a reader of the file sees it.
 using ReadEntry = std::tuple<std::string, std::string, std::string>;
 
-std::string TrimmedSpace(const std::string& sText) {
-    const auto first = sText.find_first_not_of(" \t");
-    if (first == std::string::npos) {
-        return {};
+// The texts, NUL-separated and ended by an empty one, as the system's readers list them.
+std::vector<std::string> NulSeparated(const std::vector<char>& buffer, DWORD iLength) {
+    std::vector<std::string> texts;
+    for (DWORD i = 0; i < iLength && buffer[i] != '\0';) {
+        texts.emplace_back(&buffer[i]);
+        i += static_cast<DWORD>(texts.back().size()) + 1;
     }
-    return sText.substr(first, sText.find_last_not_of(" \t") - first + 1);
+    return texts;
 }
 
-// What a reader of the file sees: sections, keys and values in file order. The
-// system's write may lay the file out again (spacing, blank lines, where a line
-// break goes), which no reader notices, so the bytes themselves are not compared.
-std::vector<ReadEntry> ReadEntries(const std::string& sBytes) {
+// What a reader of the file sees, read by the system's own reader: sections, keys and
+// values in file order. The system's write may lay the file out again (spacing, blank
+// lines, where a line break goes), which no reader notices, so the bytes themselves are
+// not compared.
+std::vector<ReadEntry> ReadEntries(const std::string& sPath) {
     std::vector<ReadEntry> entries;
-    std::string sSection;
-    size_t start = 0;
-    while (start < sBytes.size()) {
-        size_t end = sBytes.find('\n', start);
-        if (end == std::string::npos) {
-            end = sBytes.size();
+    std::vector<char> buffer(1 << 16);
+    const DWORD iNames = GetPrivateProfileSectionNamesA(
+        buffer.data(), static_cast<DWORD>(buffer.size()), sPath.c_str());
+    for (const std::string& sSection : NulSeparated(buffer, iNames)) {
+        std::vector<char> lines(1 << 16);
+        const DWORD iLines = GetPrivateProfileSectionA(
+            sSection.c_str(), lines.data(), static_cast<DWORD>(lines.size()), sPath.c_str());
+        for (const std::string& sLine : NulSeparated(lines, iLines)) {
+            const auto equals = sLine.find('=');
+            entries.emplace_back(
+                sSection, sLine.substr(0, equals),
+                equals == std::string::npos ? std::string() : sLine.substr(equals + 1));
         }
-        std::string sLine = sBytes.substr(start, end - start);
-        start = end + 1;
-        if (!sLine.empty() && sLine.back() == '\r') {
-            sLine.pop_back();
-        }
-        sLine = TrimmedSpace(sLine);
-        if (sLine.empty() || sLine[0] == ';') {
-            continue;
-        }
-        if (sLine[0] == '[') {
-            sSection = TrimmedSpace(sLine.substr(1, sLine.find(']') - 1));
-            continue;
-        }
-        const auto equals = sLine.find('=');
-        entries.emplace_back(sSection, TrimmedSpace(sLine.substr(0, equals)),
-                             equals == std::string::npos ? std::string() : TrimmedSpace(sLine.substr(equals + 1)));
     }
     return entries;
 }
 
+// ASCII text as UTF-16 after its byte-order mark, as a file of Unicode holds it.
+std::string Utf16(const std::string& sAscii) {
+    std::string bytes = "\xFF\xFE";
+    for (const char character : sAscii) {
+        bytes += character;
+        bytes += '\0';
+    }
+    return bytes;
+}
+
 class ProfileWriteAgainstWindowsTest : public ::testing::TestWithParam<DifferentialCase> {
 protected:
-    // The result of the writes through one of the two: whether they all succeeded, and the file.
+    // The result of the writes through one of the two: whether they all succeeded, what a
+    // reader sees in the file, and its bytes.
     struct Outcome {
         bool bSucceeded;
+        std::vector<ReadEntry> entries;
         std::string sBytes;
     };
 
@@ -102,7 +108,7 @@ protected:
         } catch (const Failure&) {
             bSucceeded = false;
         }
-        return {bSucceeded, ReadTextFile(sPath)};
+        return {bSucceeded, ReadEntries(sPath), ReadTextFile(sPath)};
     }
 
     Outcome Systems() {
@@ -110,9 +116,11 @@ protected:
         bool bSucceeded = true;
         for (const ProfileEntry& entry : GetParam().writes) {
             // A full path: a bare name would send the system's write to the Windows folder.
-            bSucceeded = WritePrivateProfileStringA(entry.section, entry.key, entry.value, sPath.c_str()) && bSucceeded;
+            bSucceeded =
+                WritePrivateProfileStringA(entry.section, entry.key, entry.value, sPath.c_str()) &&
+                bSucceeded;
         }
-        return {bSucceeded, ReadTextFile(sPath)};
+        return {bSucceeded, ReadEntries(sPath), ReadTextFile(sPath)};
     }
 
     TempFolder folder;
@@ -122,12 +130,15 @@ TEST_P(ProfileWriteAgainstWindowsTest, AgreesWithTheSystemsWrite) {
     const Outcome ours = Ours();
     const Outcome systems = Systems();
     EXPECT_EQ(ours.bSucceeded, systems.bSucceeded);
-    EXPECT_EQ(ReadEntries(ours.sBytes), ReadEntries(systems.sBytes))
-        << "ours:\n" << ours.sBytes << "\nthe system's:\n" << systems.sBytes;
+    EXPECT_EQ(ours.entries, systems.entries) << "ours:\n"
+                                             << ours.sBytes << "\nthe system's:\n"
+                                             << systems.sBytes;
 }
 
 const DifferentialCase kDifferentialCases[] = {
-    {"NewFile", std::nullopt, {{"Setup", "Title", "Night Sky"}, {"Files", "File3", "1,,a.sc_,a.scr"}}},
+    {"NewFile",
+     std::nullopt,
+     {{"Setup", "Title", "Night Sky"}, {"Files", "File3", "1,,a.sc_,a.scr"}}},
     {"NewSection", "[Files]\r\nFile1=a\r\n", {{"Setup", "Title", "Night Sky"}}},
     {"NewKeyAtTheEndOfItsSection",
      "[Files]\r\nFile1=a\r\n; File3 is the host\r\n\r\n[Setup]\r\nTitle=x\r\n",
@@ -140,14 +151,35 @@ const DifferentialCase kDifferentialCases[] = {
      "[Setup]\r\nTitle=1\r\n[Files]\r\nFile1=a\r\n[SETUP]\r\nTitle=3\r\n",
      {{"Setup", "Title", "new"}, {"Setup", "AppExe", "x.scr"}}},
     {"Comments",
-     "; Setup list\r\n[Bootstrap]\r\n; the kit's own\r\nSpawn=Setup1.exe\r\n\r\n; files\r\n[Files]\r\nFile1=a\r\n",
+     "; Setup list\r\n[Bootstrap]\r\n; the kit's own\r\nSpawn=Setup1.exe\r\n\r\n; "
+     "files\r\n[Files]\r\nFile1=a\r\n",
      {{"Files", "File3", "host"}, {"Bootstrap", "Spawn", "Setup1.exe"}}},
-    {"NoFinalLineBreak", "[Setup]\r\nTitle=x", {{"Setup", "AppExe", "x.scr"}, {"ActiveX", "Control1", "a.ocx"}}},
-    {"PaddedValue", std::nullopt, {{"ActiveX", "Control1", "clock.ocx                              "}}},
+    {"NoFinalLineBreak",
+     "[Setup]\r\nTitle=x",
+     {{"Setup", "AppExe", "x.scr"}, {"ActiveX", "Control1", "a.ocx"}}},
+    {"PaddedValue",
+     std::nullopt,
+     {{"ActiveX", "Control1", "clock.ocx                              "}}},
     {"MissingFolder", std::nullopt, {{"Setup", "Title", "Night Sky"}}, true},
+    // A byte-order mark makes the file one of Unicode; the system reads past it.
+    {"Utf8ByteOrderMark",
+     "\xEF\xBB\xBF[Setup]\r\nTitle=old\r\n",
+     {{"setup", "Title", "new"}, {"Setup", "AppExe", "x.scr"}, {"Files", "File3", "h"}}},
+    {"Utf16ByteOrderMark",
+     Utf16("; list\r\n[Setup]\r\nTitle=old\r\n"),
+     {{"Setup", "TITLE", "new"}, {"Setup", "AppExe", "x.scr"}, {"ActiveX", "Control1", "a.ocx"}}},
+    // Lines ended by a lone carriage return, where no line feed follows.
+    {"LoneCarriageReturns",
+     "[Setup]\rTitle=old\rAppExe=a.scr\r",
+     {{"Setup", "Title", "new"}, {"Setup", "DefaultDir", "x"}, {"Files", "File3", "h"}}},
+    {"LoneCarriageReturnsWithoutAFinalBreak", "[Setup]\rTitle=old", {{"Setup", "AppExe", "x.scr"}}},
+    {"LoneCarriageReturnsAfterTheLastLineFeed",
+     "[A]\r\nX=1\r\n[B]\rY=2\r",
+     {{"A", "Z", "3"}, {"b", "W", "4"}, {"C", "V", "5"}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Writes, ProfileWriteAgainstWindowsTest, ::testing::ValuesIn(kDifferentialCases),
+INSTANTIATE_TEST_SUITE_P(Writes, ProfileWriteAgainstWindowsTest,
+                         ::testing::ValuesIn(kDifferentialCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
