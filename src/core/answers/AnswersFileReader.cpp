@@ -23,8 +23,9 @@ namespace glimforge {
 namespace {
 
 std::string ReadAnswersBytes(const AnswersFields& fields, const std::string& sPath) {
-    if (!IsExistingFile(sPath) && !IsExistingDirectory(sPath)) {
-        fields.Refuse("does not exist. Check its path.");
+    // A named pipe is told rather than waited on.
+    if (const std::string sReason = NotAFileReason(sPath); !sReason.empty()) {
+        fields.Refuse(sReason + ". Check its path.");
     }
     std::string sText;
     const std::string sProblem = ReadWholeFile(sPath, sText);

@@ -2,6 +2,7 @@
 
 #include "core/checks/DestinationInspection.h"
 #include "core/platform/Failure.h"
+#include "core/platform/Text.h"
 
 namespace glimforge {
 
@@ -9,25 +10,12 @@ namespace {
 
 const std::string kParagraph = "\r\n\r\n";
 
-// The files the folder holds now, the first few by name.
-std::string FilesNamed(const std::vector<std::string>& files) {
-    constexpr size_t kNamedFiles = 5;
-    std::string sNames;
-    for (size_t i = 0; i < files.size() && i < kNamedFiles; ++i) {
-        sNames += (i == 0 ? "" : ", ") + files[i];
-    }
-    if (files.size() > kNamedFiles) {
-        sNames += " and " + std::to_string(files.size() - kNamedFiles) + " more";
-    }
-    return sNames;
-}
-
 std::string ChangedMessage(const DestinationInspection& inspection) {
     std::string sNow;
     if (inspection.state == DestinationState::Missing) {
         sNow = "It no longer exists.  Select the directory again.";
     } else if (inspection.state == DestinationState::HoldsFiles) {
-        sNow = "It now holds files: " + FilesNamed(inspection.plainFiles) +
+        sNow = "It now holds files: " + ListedNames(inspection.plainFiles, 5) +
                ".  Please remove them from this directory or select a new directory.";
     } else {
         sNow = DestinationRefusal(inspection);

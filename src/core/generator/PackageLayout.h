@@ -37,8 +37,8 @@ public:
     std::string SupportFolder() const;
     std::string ContentCopy(const std::string& sContentPath) const;
     std::string SettingsFile() const;
-    std::string SupportFile(
-        const std::string& sName) const;  // a file of that name in the support folder
+    // A file of that name in the support folder.
+    std::string SupportFile(const std::string& sName) const;
 
     // The dependency catalogue of the application folder with the files beside it, and
     // the package's dependencies folder with its own catalogue.

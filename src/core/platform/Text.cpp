@@ -101,6 +101,17 @@ bool EqualsIgnoreCase(const std::string& sLeft, const std::string& sRight) {
     return FoldCase(sLeft) == FoldCase(sRight);
 }
 
+std::string ListedNames(const std::vector<std::string>& names, size_t iMost) {
+    std::string sList;
+    for (size_t i = 0; i < names.size() && i < iMost; ++i) {
+        sList += (i == 0 ? "" : ", ") + names[i];
+    }
+    if (names.size() > iMost) {
+        sList += " and " + std::to_string(names.size() - iMost) + " more";
+    }
+    return sList;
+}
+
 namespace {
 
 bool IsControl(unsigned char byte) {

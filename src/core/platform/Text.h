@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace glimforge {
 
@@ -20,6 +21,9 @@ inline bool IsBlank(const std::string& sText) {
 std::string FoldCase(const std::string& sText);
 
 bool EqualsIgnoreCase(const std::string& sLeft, const std::string& sRight);
+
+// The texts joined by ", " for a message: the first iMost of them, then "and N more".
+std::string ListedNames(const std::vector<std::string>& names, size_t iMost);
 
 // The first control character of the text (a byte below 32, or DEL), named for a
 // message: "a line feed (LF)", "a NUL character", ...; empty when it holds none.

@@ -105,15 +105,7 @@ std::string ProfileFile::WriteOut() const {
     if (m_refusedEntries.empty()) {
         return {};
     }
-    // The entries by name, the first ten of a long list.
-    constexpr size_t kNamedEntries = 10;
-    std::string sEntries;
-    for (size_t i = 0; i < m_refusedEntries.size() && i < kNamedEntries; ++i) {
-        sEntries += (i == 0 ? "" : ", ") + m_refusedEntries[i];
-    }
-    if (m_refusedEntries.size() > kNamedEntries) {
-        sEntries += " and " + std::to_string(m_refusedEntries.size() - kNamedEntries) + " more";
-    }
+    const std::string sEntries = ListedNames(m_refusedEntries, 10);  // a long list by its first ten
     const std::string sCount = m_refusedEntries.size() == 1
                                    ? "1 entry"
                                    : std::to_string(m_refusedEntries.size()) + " entries";

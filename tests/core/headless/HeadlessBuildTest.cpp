@@ -373,6 +373,12 @@ const RefusalCase kRefusalCases[] = {
          test.answers["contentFiles"][0]["path"] = sPath;
      },
      "which is a named pipe (FIFO), not a file."},
+    {"AnswersFileIsANamedPipe",
+     [](HeadlessBuildTest& test) {
+         test.arguments[1] = test.work / "pipe.json";
+         mkfifo(ToNativePath(test.arguments[1]).c_str(), 0600);
+     },
+     "pipe.json\" is a named pipe (FIFO), not a file. Check its path."},
     {"AnswersFileNameNotUtf8",
      [](HeadlessBuildTest& test) {
          test.arguments[1] = test.work / "answers\xFF.json";

@@ -38,6 +38,14 @@ TEST_F(ProgramWithoutDisplayTest, BuildsTheExampleFromItsAnswers) {
 TEST_F(ProgramWithoutDisplayTest, RefusedAnswersEndWithExitCodeTwo) {
     EXPECT_EQ(Run({"--build", answersFile}), 2);  // the example names no destination
     EXPECT_TRUE(program.readAllStandardError().contains("gives no destination"));
+
+    // A number beyond a double once ended the program with an uncaught exception.
+    const std::string sHuge = work / "huge.json";
+    WriteTextFile(sHuge, "{\"formatVersion\": 1e400}");
+    EXPECT_EQ(Run({"--build", QString::fromStdString(sHuge), "--dest",
+                   QString::fromStdString(work / "out")}),
+              2);
+    EXPECT_TRUE(program.readAllStandardError().contains("holds a value that cannot be read"));
 }
 
 }  // namespace
