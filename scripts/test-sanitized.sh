@@ -10,8 +10,10 @@ scripts/install-missing.sh clang-14 libclang-rt-14-dev
 
 build=${GLIMFORGE_SANITIZED_BUILD:-build-sanitized}
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
+# Light optimisation and line tables only: the build is most of the run, and the reports
+# still name the lines.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_COMPILER=clang++-14 \
+  -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only $sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
 # The tests, and the program one of them starts with the setup program its packages carry.
 cmake --build "$build" --target core_tests gui_tests glimforge setup_program
 
