@@ -19,6 +19,12 @@ struct ScreenEntries {
     std::string propertiesHeight = "130";
 };
 
+// A content file of page 4 with its File Details mark.
+struct ContentFile {
+    std::string path;                // full path as the dialog gave it
+    bool registerAsActiveX = false;  // the File Details mark
+};
+
 // Everything the author answered, collected from the wizard's controls at Finish.
 struct PackageAnswers {
     std::string name;                       // page 1, as typed

@@ -101,4 +101,12 @@ bool ContainsIgnoreCase(const std::string& sText, const std::string& sPart) {
     return FoldCase(sText).find(FoldCase(sPart)) != std::string::npos;
 }
 
+bool EndsWithIgnoreCase(const std::string& sText, const std::string& sEnd) {
+    const std::string sFoldedText = FoldCase(sText);
+    const std::string sFoldedEnd = FoldCase(sEnd);
+    return sFoldedText.size() >= sFoldedEnd.size() &&
+           sFoldedText.compare(sFoldedText.size() - sFoldedEnd.size(), sFoldedEnd.size(),
+                               sFoldedEnd) == 0;
+}
+
 }  // namespace glimforge

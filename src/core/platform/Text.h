@@ -16,5 +16,6 @@ std::string FoldCase(const std::string& sText);
 
 bool EqualsIgnoreCase(const std::string& sLeft, const std::string& sRight);
 bool ContainsIgnoreCase(const std::string& sText, const std::string& sPart);
+bool EndsWithIgnoreCase(const std::string& sText, const std::string& sEnd);
 
 }  // namespace glimforge
