@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 
+#include "core/preflight/ParseArena.h"
 #include "core/preflight/StyleReferences.h"
 
 namespace glimforge {
@@ -176,21 +176,16 @@ private:
     }
 };
 
-const GumboOptions kParseOptions = [] {
-    GumboOptions options = kGumboDefaultOptions;
-    options.max_errors = 0;  // the check wants the tree, not the author's slips
-    return options;
-}();
-
-struct OutputRelease {
-    void operator()(GumboOutput* output) const { gumbo_destroy_output(&kParseOptions, output); }
-};
-
 }  // namespace
 
 std::vector<PageReference> ReferencesInPage(const std::string& sHtml) {
-    const std::unique_ptr<GumboOutput, OutputRelease> output(
-        gumbo_parse_with_options(&kParseOptions, sHtml.data(), sHtml.size()));
+    ParseArena arena;
+    GumboOptions options = kGumboDefaultOptions;
+    options.allocator = ParseArena::AllocateFor;
+    options.deallocator = ParseArena::ReleaseFor;
+    options.userdata = &arena;
+    options.max_errors = 0;  // the check wants the tree, not the author's slips
+    const GumboOutput* output = gumbo_parse_with_options(&options, sHtml.data(), sHtml.size());
     ReferenceCollector collector;
     // A stack of the nodes still to visit, children pushed in reverse, walks the tree in
     // page order without recursion, however deep the page nests.
