@@ -16,9 +16,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
+# Gumbo for Windows, built once into a cache outside the repository.
+gumbo=$(scripts/build-gumbo-windows.sh | tee /dev/stderr | tail -1)
+
 build=${GLIMFORGE_WINDOWS_BUILD:-build-windows}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.toolchain.cmake"
+  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.toolchain.cmake" \
+  -DGLIMFORGE_WINDOWS_PREFIXES="$gumbo"
 cmake --build "$build"
 
 WINEPREFIX=$(mktemp -d)
