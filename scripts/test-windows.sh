@@ -16,8 +16,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# Gumbo for Windows, built once into a cache outside the repository.
-gumbo=$(scripts/build-gumbo-windows.sh | tee /dev/stderr | tail -1)
+# Gumbo for Windows, built once into a cache outside the repository; the second call
+# only names the prefix of the first.
+scripts/build-gumbo-windows.sh
+gumbo=$(scripts/build-gumbo-windows.sh | tail -1)
 
 build=${GLIMFORGE_WINDOWS_BUILD:-build-windows}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
