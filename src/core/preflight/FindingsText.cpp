@@ -8,8 +8,11 @@ namespace glimforge {
 
 namespace {
 
-std::string Counted(std::size_t iCount, const std::string& sThing) {
-    return std::to_string(iCount) + " " + sThing + (iCount == 1 ? "" : "s");
+// "1 note", "2 notes"; the plural given where it is not the thing and an s.
+std::string Counted(std::size_t iCount, const std::string& sThing,
+                    const std::string& sThings = "") {
+    const std::string sPlural = sThings.empty() ? sThing + "s" : sThings;
+    return std::to_string(iCount) + " " + (iCount == 1 ? sThing : sPlural);
 }
 
 template <typename Test>
@@ -35,7 +38,7 @@ std::string FindingLine(const Finding& finding) {
 std::string TotalsLine(const PreflightReport& report) {
     return "The package will hold " + Counted(report.totals.files, "content file") + " of " +
            std::to_string(report.totals.bytes) + " bytes in all; the pages use " +
-           Counted(CountOf(report, FindingKind::WebAddress), "web address") + ".";
+           Counted(CountOf(report, FindingKind::WebAddress), "web address", "web addresses") + ".";
 }
 
 std::size_t CountOf(const PreflightReport& report, Severity severity) {

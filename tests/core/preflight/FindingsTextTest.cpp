@@ -50,6 +50,20 @@ TEST(FindingsTextTest, SummaryCountsWarningsAndNotesButNotInfo) {
     }
 }
 
+TEST(FindingsTextTest, TotalsCountTheWebAddresses) {
+    const std::pair<std::vector<Finding>, const char*> rows[] = {
+        {{},
+         "The package will hold 3 content files of 4096 bytes in all; the pages use 0 web "
+         "addresses."},
+        {{kWeb, kMissing, kWeb},
+         "The package will hold 3 content files of 4096 bytes in all; the pages use 2 web "
+         "addresses."},
+    };
+    for (const auto& [findings, totals] : rows) {
+        EXPECT_EQ(TotalsLine(ReportOf(findings)), totals);
+    }
+}
+
 TEST(FindingsTextTest, PlainFormEndsWithTheTotals) {
     std::ostringstream out;
     WriteFindingLines(ReportOf({kMissing, kWeb}), out);
