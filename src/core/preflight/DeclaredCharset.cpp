@@ -1,24 +1,12 @@
 #include "core/preflight/DeclaredCharset.h"
 
+#include "core/preflight/MarkupText.h"
+
 namespace glimforge {
 
 namespace {
 
 constexpr size_t kPrescanBytes = 1024;
-
-std::string LowerAscii(std::string sText) {
-    for (char& character : sText) {
-        if (character >= 'A' && character <= 'Z') {
-            character = static_cast<char>(character - 'A' + 'a');
-        }
-    }
-    return sText;
-}
-
-bool IsSpace(char character) {
-    return character == ' ' || character == '\t' || character == '\n' || character == '\r' ||
-           character == '\f';
-}
 
 // Where the tag that starts at iStart ends (at its '>'), quoted values passed over.
 size_t TagEnd(const std::string& sText, size_t iStart) {
@@ -39,14 +27,14 @@ size_t TagEnd(const std::string& sText, size_t iStart) {
 std::string CharsetIn(const std::string& sTag) {
     for (size_t i = sTag.find("charset"); i != std::string::npos; i = sTag.find("charset", i + 1)) {
         size_t j = i + 7;
-        while (j < sTag.size() && IsSpace(sTag[j])) {
+        while (j < sTag.size() && IsMarkupSpace(sTag[j])) {
             ++j;
         }
         if (j >= sTag.size() || sTag[j] != '=') {
             continue;
         }
         ++j;
-        while (j < sTag.size() && (IsSpace(sTag[j]) || sTag[j] == '"' || sTag[j] == '\'')) {
+        while (j < sTag.size() && (IsMarkupSpace(sTag[j]) || sTag[j] == '"' || sTag[j] == '\'')) {
             ++j;
         }
         const size_t iEnd = sTag.find_first_of(" \t\n\r\f\"';/>", j);
@@ -71,7 +59,7 @@ std::string DeclaredCharset(const std::string& sBytes) {
             continue;
         }
         const bool bMeta = sText.compare(i, 5, "<meta") == 0 && i + 5 < sText.size() &&
-                           (IsSpace(sText[i + 5]) || sText[i + 5] == '/');
+                           (IsMarkupSpace(sText[i + 5]) || sText[i + 5] == '/');
         if (!bMeta) {
             continue;
         }

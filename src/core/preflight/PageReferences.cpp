@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/preflight/MarkupText.h"
 #include "core/preflight/ParseArena.h"
 #include "core/preflight/StyleReferences.h"
 
@@ -33,31 +34,6 @@ bool IsOneOf(const char* sText, const char* const (&words)[N]) {
                        [&](const char* sWord) { return std::strcmp(sText, sWord) == 0; });
 }
 
-std::string LowerAscii(std::string sText) {
-    std::transform(sText.begin(), sText.end(), sText.begin(), [](char character) {
-        return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a')
-                                                    : character;
-    });
-    return sText;
-}
-
-bool IsSpace(char character) {
-    return character == ' ' || character == '\t' || character == '\n' || character == '\r' ||
-           character == '\f';
-}
-
-std::string Trimmed(const std::string& sText) {
-    size_t iStart = 0;
-    size_t iEnd = sText.size();
-    while (iStart < iEnd && IsSpace(sText[iStart])) {
-        ++iStart;
-    }
-    while (iEnd > iStart && IsSpace(sText[iEnd - 1])) {
-        --iEnd;
-    }
-    return sText.substr(iStart, iEnd - iStart);
-}
-
 const char* AttributeValue(const GumboElement& element, const char* sName) {
     const GumboAttribute* attribute = gumbo_get_attribute(&element.attributes, sName);
     return attribute == nullptr ? nullptr : attribute->value;
@@ -84,13 +60,13 @@ std::string RefreshAddress(const std::string& sContent) {
     if (i == std::string::npos) {
         return {};
     }
-    const std::string sRest = Trimmed(sContent.substr(i + 1));
+    const std::string sRest = TrimMarkupSpace(sContent.substr(i + 1));
     i = 0;
     if (LowerAscii(sRest.substr(0, 3)) == "url") {
         const size_t iEquals = sRest.find_first_not_of(" \t\n\r\f", 3);
         i = iEquals != std::string::npos && sRest[iEquals] == '=' ? iEquals + 1 : 0;
     }
-    std::string sAddress = Trimmed(sRest.substr(i));
+    std::string sAddress = TrimMarkupSpace(sRest.substr(i));
     if (!sAddress.empty() && (sAddress[0] == '"' || sAddress[0] == '\'')) {
         sAddress = sAddress.substr(1, sAddress.find(sAddress[0], 1) - 1);
     }
@@ -139,9 +115,10 @@ private:
         size_t iStart = 0;
         while (iStart < sValue.size()) {
             const size_t iComma = std::min(sValue.find(',', iStart), sValue.size());
-            const std::string sCandidate = Trimmed(sValue.substr(iStart, iComma - iStart));
-            Add(sCandidate.substr(0, std::find_if(sCandidate.begin(), sCandidate.end(), IsSpace) -
-                                         sCandidate.begin()),
+            const std::string sCandidate = TrimMarkupSpace(sValue.substr(iStart, iComma - iStart));
+            Add(sCandidate.substr(
+                    0, std::find_if(sCandidate.begin(), sCandidate.end(), IsMarkupSpace) -
+                           sCandidate.begin()),
                 iLine);
             iStart = iComma + 1;
         }

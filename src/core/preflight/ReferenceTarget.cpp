@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/platform/Utf8.h"
+#include "core/preflight/MarkupText.h"
 
 namespace glimforge {
 
@@ -42,12 +43,7 @@ std::string SchemeOf(const std::string& sReference) {
                      IsSchemeCharacter)) {
         return {};
     }
-    std::string sScheme = sReference.substr(0, iColon);
-    std::transform(sScheme.begin(), sScheme.end(), sScheme.begin(), [](char character) {
-        return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a')
-                                                    : character;
-    });
-    return sScheme;
+    return LowerAscii(sReference.substr(0, iColon));
 }
 
 int HexValue(char character) {

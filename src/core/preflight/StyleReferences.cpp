@@ -1,13 +1,10 @@
 #include "core/preflight/StyleReferences.h"
 
+#include "core/preflight/MarkupText.h"
+
 namespace glimforge {
 
 namespace {
-
-bool IsSpace(char character) {
-    return character == ' ' || character == '\t' || character == '\n' || character == '\r' ||
-           character == '\f';
-}
 
 bool IsNameCharacter(char character) {
     return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
@@ -20,11 +17,7 @@ bool WordAt(const std::string& sCss, size_t i, const char* sWord) {
         return false;
     }
     for (size_t k = 0; sWord[k] != '\0'; ++k) {
-        const char character = i + k < sCss.size() ? sCss[i + k] : '\0';
-        const char lower = character >= 'A' && character <= 'Z'
-                               ? static_cast<char>(character - 'A' + 'a')
-                               : character;
-        if (lower != sWord[k]) {
+        if (i + k >= sCss.size() || LowerAscii(sCss[i + k]) != sWord[k]) {
             return false;
         }
     }
@@ -32,7 +25,7 @@ bool WordAt(const std::string& sCss, size_t i, const char* sWord) {
 }
 
 size_t SkipSpaces(const std::string& sCss, size_t i) {
-    while (i < sCss.size() && IsSpace(sCss[i])) {
+    while (i < sCss.size() && IsMarkupSpace(sCss[i])) {
         ++i;
     }
     return i;
@@ -64,7 +57,7 @@ size_t ReadUrl(const std::string& sCss, size_t i, std::vector<StyleReference>& r
     const size_t iClose = sCss.find(')', j);
     const size_t iEnd = iClose == std::string::npos ? sCss.size() : iClose;
     size_t iLast = iEnd;
-    while (iLast > j && IsSpace(sCss[iLast - 1])) {
+    while (iLast > j && IsMarkupSpace(sCss[iLast - 1])) {
         --iLast;
     }
     references.push_back({sCss.substr(j, iLast - j), j});
