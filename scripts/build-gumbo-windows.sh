@@ -86,11 +86,10 @@ fetch_upstream_of() {
   apt-get "${settings[@]}" update -q >/dev/null 2>&1 || return 1
   # Only the tarball is needed; apt-get fails when the archive withholds the rest.
   apt-get "${settings[@]}" source --download-only -q "gumbo-parser=$1" >/dev/null 2>&1 || true
-  local tarball
-  tarball=$(ls gumbo-parser_"$2"*.orig.tar.* 2>/dev/null | head -1)
-  [ -n "$tarball" ] || return 1
+  local tarballs=(gumbo-parser_"$2"*.orig.tar.*)
+  [ -f "${tarballs[0]}" ] || return 1
   mkdir source
-  tar -xf "$tarball" -C source --strip-components=1
+  tar -xf "${tarballs[0]}" -C source --strip-components=1
 }
 
 fetched=""
