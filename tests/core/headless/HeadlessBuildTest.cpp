@@ -221,7 +221,7 @@ const RefusalCase kRefusalCases[] = {
      "gives \"screens.startup\" an answer the wizard refuses:\nThe startup file/url field must"},
     {"DestinationHoldsFiles",
      [](HeadlessBuildTest& test) { test.answers["destination"] = test.work / "content"; },
-     "which the wizard refuses:\nThe destination directory already contains files."},
+     "\n\nThe destination directory already contains files."},
     {"DestinationParentMissing",
      [](HeadlessBuildTest& test) {
          test.answers["destination"] = JoinPath(test.work / "missing", "package");
