@@ -152,8 +152,8 @@ void frmSetup::ShowPage(Page iPage) {
     const PageText text = PageTextOf(iPage);
     lblTitle->setText(QString::fromStdString(text.title));
     lblTips->setText(QString::fromStdString(text.tips).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    UpdateButtons();  // before the page may place the focus: a disabled Next hands its focus on
     PageWidget(iPage)->Entering(CollectAnswers());
-    UpdateButtons();
 }
 
 void frmSetup::UpdateButtons() {
