@@ -12,7 +12,9 @@
 namespace glimforge {
 
 void frmSetup::BuildHelpMenu() {
+    m_menuBar->setFont(font());  // the window's own face, not the desktop's menu font
     mnuTopLevel = m_menuBar->addMenu(tr("&Help"));
+    mnuTopLevel->setFont(font());
     mnuTopLevel->setObjectName(QStringLiteral("mnuTopLevel0"));
 
     const auto addItem = [this](QMenu* menu, const QString& sCaption, auto handler, int iIndex) {
@@ -27,6 +29,7 @@ void frmSetup::BuildHelpMenu() {
     mnuHelpSub[1] = mnuTopLevel->addSeparator();
 
     QMenu* web = mnuTopLevel->addMenu(tr("Quillmark on the &Web"));
+    web->setFont(font());
     mnuHelpSub[2] = web->menuAction();
     mnuHelpSubSub[0] = addItem(web, tr("&Free Stuff"), &frmSetup::mnuHelpSubSub_Click, 0);
     mnuHelpSubSub[1] = addItem(web, tr("&What's Hot"), &frmSetup::mnuHelpSubSub_Click, 1);

@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include "core/platform/NativePath.h"
@@ -81,6 +83,17 @@ TEST_F(HelpMenuTest, EachItemOpensItsDocumentAndLeavesTheWizardAsItWas) {
         const QStringList windows = seams.modalWindows.Shown().mid(iWindowsBefore);
         EXPECT_EQ(windows, row.opens == Opens::AboutWindow ? QStringList{"frmAbout"} : QStringList{});
         EXPECT_EQ(State(), before);
+    }
+}
+
+TEST_F(HelpMenuTest, MenusReadInTheWindowsOwnFont) {
+    QList<QWidget*> menus{wizard->findChild<QMenuBar*>()};
+    for (QMenu* menu : wizard->findChildren<QMenu*>()) {
+        menus.push_back(menu);
+    }
+    ASSERT_EQ(menus.size(), 3);  // the bar, Help and its web submenu
+    for (const QWidget* menu : menus) {
+        EXPECT_EQ(menu->font(), wizard->font()) << menu->objectName().toStdString();
     }
 }
 
