@@ -94,6 +94,10 @@ struct RefusalCase {
     DestinationState state;
 };
 
+void PrintTo(const RefusalCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class DestinationRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
 
 const RefusalCase kRefusals[] = {

@@ -95,6 +95,10 @@ struct ProgressCase {
     std::uintmax_t bytesTotal;
 };
 
+void PrintTo(const ProgressCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class GenerationRunProgressTest : public GenerationRunTest, public ::testing::WithParamInterface<ProgressCase> {};
 
 // The content copy tells its count of files before the first file and after each one; the

@@ -15,6 +15,10 @@ struct BarCase {
     const char* line;
 };
 
+void PrintTo(const BarCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class ProgressBarTest : public ::testing::TestWithParam<BarCase> {};
 
 TEST_P(ProgressBarTest, ShowsFilesBytesRateAndTimeLeftOnOneConsoleLine) {

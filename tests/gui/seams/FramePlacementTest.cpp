@@ -12,6 +12,10 @@ struct FrameCase {
     QMargins frameMargins;
 };
 
+void PrintTo(const FrameCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class FramePlacementTest : public ::testing::TestWithParam<FrameCase> {};
 
 // The frame, title bar included, has the owner's frame's centre, to the pixel that an odd

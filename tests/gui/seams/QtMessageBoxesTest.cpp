@@ -17,6 +17,10 @@ struct BoxCase {
     MessageAnswer answer;
 };
 
+void PrintTo(const BoxCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class QtMessageBoxesTest : public ::testing::TestWithParam<BoxCase> {};
 
 // The real box, pressed by a timer once it shows: it reads in its owner window's font
