@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/content/HelpDocuments.h"
+#include "core/content/SiteSetting.h"
 #include "gui/windows/frmAbout.h"
 #include "gui/wizard/frmSetup.h"
 
@@ -51,13 +52,23 @@ void frmSetup::BuildHelpMenu() {
     }
 }
 
+void frmSetup::LoadSiteAddress() {
+    const SiteSetting site = ReadSiteSetting(m_sApplicationFolder);
+    m_sSiteAddress = site.address;
+    if (!site.refusal.empty()) {
+        m_seams.messageBoxes.Show(
+            this, {MessageId::SiteSettingRefused, QString::fromStdString(site.refusal),
+                   MessageIcon::Warning});
+    }
+}
+
 void frmSetup::mnuHelpSub_Click(int iIndex) {
     switch (iIndex) {
         case 0:
             m_seams.sharedUtilities.OpenDocument(HelpPagePath(m_sApplicationFolder));
             break;
         case 3:
-            m_seams.sharedUtilities.OpenDocument(SitePage("support.htm"));
+            m_seams.sharedUtilities.OpenDocument(SitePage(m_sSiteAddress, "support.htm"));
             break;
         case 5: {
             frmAbout about(this);  // a fresh window at every showing
@@ -83,7 +94,7 @@ void frmSetup::mnuHelpSubSub_Click(int iIndex) {
     if (iIndex < 0 || iIndex >= static_cast<int>(kSitePages.size()) || !kSitePages[iIndex]) {
         return;
     }
-    m_seams.sharedUtilities.OpenDocument(SitePage(*kSitePages[iIndex]));
+    m_seams.sharedUtilities.OpenDocument(SitePage(m_sSiteAddress, *kSitePages[iIndex]));
 }
 
 }  // namespace glimforge

@@ -142,6 +142,7 @@ void frmSetup::BuildPages() {
 }
 
 void frmSetup::Form_Load() {
+    LoadSiteAddress();
     ShowPage(kFirstPage);
 }
 
