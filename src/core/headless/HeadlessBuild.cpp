@@ -78,6 +78,13 @@ private:
     const std::string& m_sApplicationFolder;
 };
 
+ConsoleStyle ConsoleStyleOf(const ProgramRequest& request, const BuildEnvironment& environment) {
+    if (request.quiet) {
+        return ConsoleStyle::Quiet;
+    }
+    return environment.outputIsTerminal ? ConsoleStyle::ProgressBar : ConsoleStyle::Lines;
+}
+
 int BuildFromAnswers(const ProgramRequest& request, const BuildEnvironment& environment,
                      std::ostream& out, std::ostream& err) {
     PackageAnswers answers;
@@ -87,16 +94,21 @@ int BuildFromAnswers(const ProgramRequest& request, const BuildEnvironment& envi
         err << ConsoleLines(refusal.Description()) << "\nNothing was built." << std::endl;
         return kExitRefused;
     }
-    out << "Building " << Quoted(TrimSpaces(answers.name)) << " into "
-        << Quoted(answers.packageDirectory) << std::endl;
-    ConsoleReporter reporter(out, err);
+    const ConsoleStyle style = ConsoleStyleOf(request, environment);
+    if (style != ConsoleStyle::Quiet) {
+        out << "Building " << Quoted(TrimSpaces(answers.name)) << " into "
+            << Quoted(answers.packageDirectory) << std::endl;
+    }
+    ConsoleReporter reporter(out, err, style);
     CreateSetupFiles(answers, {environment.applicationFolder, environment.decimalSeparator, reporter});
     if (reporter.FailedSteps() > 0) {
         err << "The package is incomplete: " << reporter.FailedSteps() << " of "
             << kGenerationStepCount << " steps failed." << std::endl;
         return kExitStepFailed;
     }
-    out << "The package is complete." << std::endl;
+    if (style != ConsoleStyle::Quiet) {
+        out << "The package is complete." << std::endl;
+    }
     return kExitBuilt;
 }
 
