@@ -6,6 +6,7 @@
 #include "core/platform/ExecutableFolder.h"
 #include "core/platform/ParentConsole.h"
 #include "core/platform/ProgramArguments.h"
+#include "core/platform/Terminal.h"
 #include "gui/seams/DecimalSeparator.h"
 #include "gui/seams/QtSeams.h"
 #include "gui/wizard/frmSetup.h"
@@ -20,7 +21,9 @@ int RunProgram(int argc, char* argv[]) {
         // No application object: a build from answers runs where there is no display.
         glimforge::UseParentConsole();
         return glimforge::RunWithoutWindow(
-            request, {sApplicationFolder, glimforge::DecimalSeparator()}, std::cout, std::cerr);
+            request,
+            {sApplicationFolder, glimforge::DecimalSeparator(), glimforge::IsOutputTerminal()},
+            std::cout, std::cerr);
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Glimforge"));

@@ -19,6 +19,10 @@ std::string ChangedMessage(const DestinationInspection& inspection) {
                ".  Please remove them from this directory or select a new directory.";
     } else {
         sNow = DestinationRefusal(inspection);
+        const std::string sPathFirst = inspection.path + kParagraph;  // named once is enough
+        if (sNow.compare(0, sPathFirst.size(), sPathFirst) == 0) {
+            sNow.erase(0, sPathFirst.size());
+        }
     }
     return inspection.path + kParagraph +
            "The destination directory has changed since it was checked, so nothing was written "

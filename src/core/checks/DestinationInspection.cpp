@@ -102,11 +102,10 @@ std::string DestinationRefusal(const DestinationInspection& inspection) {
                    "setup files, "
                    "or pick one in the list of folders.";
         case DestinationState::HoldsFiles:
-            return "The destination directory already contains files.  Setup wizard requires an "
-                   "empty "
-                   "directory to create the distribution program.  Please remove all files from "
-                   "this "
-                   "directory or select a new directory.";
+            return inspection.path + kParagraph +
+                   "The destination directory already contains files.  Setup wizard requires an "
+                   "empty directory to create the distribution program.  Please remove all files "
+                   "from this directory or select a new directory.";
         case DestinationState::HoldsLinks:
             return inspection.path + kParagraph +
                    "The destination directory holds symbolic links, which could lead the setup "

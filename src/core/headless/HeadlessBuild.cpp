@@ -90,6 +90,13 @@ private:
     std::ostream& m_err;
 };
 
+ConsoleStyle ConsoleStyleOf(const ProgramRequest& request, const BuildEnvironment& environment) {
+    if (request.quiet) {
+        return ConsoleStyle::Quiet;
+    }
+    return environment.outputIsTerminal ? ConsoleStyle::ProgressBar : ConsoleStyle::Lines;
+}
+
 int BuildFromAnswers(const ProgramRequest& request, const BuildEnvironment& environment,
                      std::ostream& out, std::ostream& err) {
     PackageAnswers answers;
@@ -101,17 +108,21 @@ int BuildFromAnswers(const ProgramRequest& request, const BuildEnvironment& envi
         err << ConsoleLines(refusal.Description()) << "\nNothing was built." << std::endl;
         return kExitRefused;
     }
-    out << "Building " << Quoted(TrimSpaces(answers.name)) << " into "
-        << Quoted(answers.packageDirectory) << std::endl;
-    ConsoleReporter reporter(out, err);
-    CreateSetupFiles(answers,
-                     {environment.applicationFolder, environment.decimalSeparator, reporter});
+    const ConsoleStyle style = ConsoleStyleOf(request, environment);
+    if (style != ConsoleStyle::Quiet) {
+        out << "Building " << Quoted(TrimSpaces(answers.name)) << " into "
+            << Quoted(answers.packageDirectory) << std::endl;
+    }
+    ConsoleReporter reporter(out, err, style);
+    CreateSetupFiles(answers, {environment.applicationFolder, environment.decimalSeparator, reporter});
     if (reporter.FailedSteps() > 0) {
         err << "The package is incomplete: " << reporter.FailedSteps() << " of "
             << kGenerationStepCount << " steps failed." << std::endl;
         return kExitStepFailed;
     }
-    out << "The package is complete." << std::endl;
+    if (style != ConsoleStyle::Quiet) {
+        out << "The package is complete." << std::endl;
+    }
     return kExitBuilt;
 }
 

@@ -18,11 +18,14 @@ constexpr int kExitUnexpected = 3;  // an error no check foresaw stopped the pro
 struct BuildEnvironment {
     std::string applicationFolder;
     std::string decimalSeparator;
+    // The output is a console a person reads, where the progress line redraws in place.
+    bool outputIsTerminal = false;
 };
 
 // Carries out a request that needs no window: shows the help, refuses a mistaken command
 // line, or checks the answers as the wizard's pages do and runs the generation. Writes
-// progress to out and refusals and failures to err; answers the exit code.
+// progress to out (nothing with --quiet) and refusals and failures to err; answers the
+// exit code.
 int RunWithoutWindow(const ProgramRequest& request, const BuildEnvironment& environment,
                      std::ostream& out, std::ostream& err);
 

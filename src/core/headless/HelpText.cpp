@@ -10,7 +10,7 @@ Usage:
   glimforge                     open the wizard
   glimforge ANSWERS             open the wizard on page 1 with every answer filled in
                                 from the answers file ANSWERS
-  glimforge --build ANSWERS [--dest DIR]
+  glimforge --build ANSWERS [--dest DIR] [--quiet]
                                 build the package from ANSWERS, without a window
   glimforge --help              show this help
 
@@ -25,10 +25,14 @@ destination and the startup entry. A missing destination folder is made when its
 parent folder exists; one that holds files, or that another run is writing into, is
 refused. It then runs the six steps of
 Finish, printing a line as each starts and every failure with the description the
-wizard would show. A failing step does not stop the build.
+wizard would show. A failing step does not stop the build. On a console, the copy of
+the content files shows its progress on one line, redrawn in place: the files and
+bytes copied of the total, the rate and the time left. Sent to a file or a pipe, the
+output has the step lines only.
 
   --dest DIR  build into DIR instead of the answers' destination; a relative DIR is
               taken from the current folder.
+  --quiet     print nothing but the failures and the refusals.
 
 Exit codes:
   0  the package was built, and every step succeeded

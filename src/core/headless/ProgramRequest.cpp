@@ -31,6 +31,10 @@ ProgramRequest ReadProgramArguments(const std::vector<std::string>& arguments) {
             return Mistake(sArgument + (sArgument == "--build" ? " needs the answers file after it."
                                                                : " needs a folder after it."));
         }
+        if (sArgument == "--quiet") {
+            request.quiet = true;
+            continue;
+        }
         if (sArgument == "--dest") {
             if (request.destination) {
                 return Mistake("--dest is given twice; give one package folder.");
@@ -53,6 +57,9 @@ ProgramRequest ReadProgramArguments(const std::vector<std::string>& arguments) {
     }
     if (request.destination && request.mode != ProgramMode::Build) {
         return Mistake("--dest goes with --build: the wizard asks for its folder on page 2.");
+    }
+    if (request.quiet && request.mode != ProgramMode::Build) {
+        return Mistake("--quiet goes with --build: the wizard prints nothing.");
     }
     return request;
 }

@@ -18,6 +18,7 @@ struct ProgramRequest {
     ProgramMode mode = ProgramMode::Wizard;
     std::string answersFile;                 // empty: the wizard opens empty
     std::optional<std::string> destination;  // --dest, in place of the answers' destination
+    bool quiet = false;                      // --quiet: only failures are printed
     std::string mistake;                     // what is wrong with the arguments
 };
 

@@ -101,6 +101,14 @@ bool EqualsIgnoreCase(const std::string& sLeft, const std::string& sRight) {
     return FoldCase(sLeft) == FoldCase(sRight);
 }
 
+bool EndsWithIgnoreCase(const std::string& sText, const std::string& sEnd) {
+    const std::string sFoldedText = FoldCase(sText);
+    const std::string sFoldedEnd = FoldCase(sEnd);
+    return sFoldedText.size() >= sFoldedEnd.size() &&
+           sFoldedText.compare(sFoldedText.size() - sFoldedEnd.size(), sFoldedEnd.size(),
+                               sFoldedEnd) == 0;
+}
+
 std::string ListedNames(const std::vector<std::string>& names, size_t iMost) {
     std::string sList;
     for (size_t i = 0; i < names.size() && i < iMost; ++i) {

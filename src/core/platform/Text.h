@@ -21,6 +21,7 @@ inline bool IsBlank(const std::string& sText) {
 std::string FoldCase(const std::string& sText);
 
 bool EqualsIgnoreCase(const std::string& sLeft, const std::string& sRight);
+bool EndsWithIgnoreCase(const std::string& sText, const std::string& sEnd);
 
 // The texts joined by ", " for a message: the first iMost of them, then "and N more".
 std::string ListedNames(const std::vector<std::string>& names, size_t iMost);

@@ -14,6 +14,7 @@ struct RequestCase {
     std::string answersFile;
     std::optional<std::string> destination;
     std::string mistake;  // the start of it
+    bool quiet = false;
 };
 
 TEST(ProgramRequestTest, ReadsEveryWayToStartTheProgram) {
@@ -23,6 +24,17 @@ TEST(ProgramRequestTest, ReadsEveryWayToStartTheProgram) {
         {{"--build", "night.json"}, ProgramMode::Build, "night.json", std::nullopt, ""},
         {{"--build", "night.json", "--dest", "out"}, ProgramMode::Build, "night.json", "out", ""},
         {{"--dest", "out", "--build", "night.json"}, ProgramMode::Build, "night.json", "out", ""},
+        {{"--build", "night.json", "--quiet"},
+         ProgramMode::Build,
+         "night.json",
+         std::nullopt,
+         "",
+         true},
+        {{"--quiet", "night.json"},
+         ProgramMode::Mistake,
+         "",
+         std::nullopt,
+         "--quiet goes with --build"},
         {{"--help"}, ProgramMode::Help, "", std::nullopt, ""},
         {{"--build", "night.json", "-h"}, ProgramMode::Help, "night.json", std::nullopt, ""},
         {{"--build"}, ProgramMode::Mistake, "", std::nullopt, "--build needs the answers file"},
@@ -61,6 +73,7 @@ TEST(ProgramRequestTest, ReadsEveryWayToStartTheProgram) {
         if (row.mode == ProgramMode::Wizard || row.mode == ProgramMode::Build) {
             EXPECT_EQ(request.answersFile, row.answersFile) << sCase;
             EXPECT_EQ(request.destination, row.destination) << sCase;
+            EXPECT_EQ(request.quiet, row.quiet) << sCase;
         }
     }
 }

@@ -16,4 +16,8 @@ bool FinishPage::Check(const PackageAnswers&) {
     return false;  // the last page: there is no page after it
 }
 
+void FinishPage::Entering(const PackageAnswers&) {
+    setFocus();
+}
+
 }  // namespace glimforge

@@ -16,6 +16,10 @@ public:
 
     bool Check(const PackageAnswers& answers) override;
 
+    // Takes the focus itself, where Enter presses nothing: Next is disabled here, and a
+    // focused button would take the Enter that was meant for Next.
+    void Entering(const PackageAnswers& answers) override;
+
 signals:
     void SaveAnswersClicked();
 
