@@ -6,6 +6,7 @@
 #include "core/content/DependencyCatalogue.h"
 #include "core/generator/GenerationRun.h"
 #include "core/headless/ConsoleReporter.h"
+#include "core/headless/HeadlessPreflight.h"
 #include "core/headless/HelpText.h"
 #include "core/platform/Failure.h"
 #include "core/platform/Text.h"
@@ -17,22 +18,42 @@ namespace glimforge {
 
 namespace {
 
-// The answers of a request, checked as the wizard's pages check them, with the
-// package directory in place. Refusals are Failures; only the last check, which may
-// make the destination, writes anything.
+// The answers of a request, checked as the wizard's pages check them. Refusals are
+// Failures; only the destination's check, which may make the destination, writes anything.
 class AnswersCheck {
 public:
     AnswersCheck(const ProgramRequest& request, const std::string& sApplicationFolder)
         : m_request(request), m_sApplicationFolder(sApplicationFolder) {}
 
-    PackageAnswers Accepted() const {
+    // Every answer but the destination, which --check does not need.
+    PackageAnswers Checked() const {
         PackageAnswers answers = ReadAnswersFile(m_request.answersFile);
         answers.dependencies = TickedInListOrder(answers.dependencies);
         RefuseAnswer(AnswersField::kName, ScreenSaverNameProblem(answers.name));
         RefuseAnswer(std::string(AnswersField::kScreens) + "." + kScreenFields[0].name,
                      StartupEntryProblem(answers.screens.startup, ContentPaths(answers.contentFiles)));
-        answers.packageDirectory = PackageDirectory(answers.packageDirectory);
         return answers;
+    }
+
+    // The package directory, made when it is missing.
+    std::string PackageDirectory(const std::string& sAnswered) const {
+        std::string sDestination = sAnswered;
+        std::string sSource = AnswersFileRefusal(m_request.answersFile, "gives the destination");
+        if (m_request.destination) {
+            sDestination = *m_request.destination;  // a relative one is taken from the current folder
+            sSource = "--dest gives the destination";
+        } else if (TrimSpaces(sDestination).empty()) {
+            throw Failure(AnswersFileRefusal(m_request.answersFile,
+                                             "gives no destination. Name the package folder "
+                                             "with --dest DIR, or in its field \"" +
+                                                 std::string(AnswersField::kDestination) + "\"."));
+        }
+        try {
+            return AcceptDestination(sDestination);
+        } catch (const Failure& refusal) {
+            throw Failure(sSource + " " + Quoted(TrimSpaces(sDestination)) +
+                          ", which the wizard refuses:\r\n" + refusal.Description());
+        }
     }
 
 private:
@@ -54,50 +75,50 @@ private:
         }
     }
 
-    std::string PackageDirectory(const std::string& sAnswered) const {
-        std::string sDestination = sAnswered;
-        std::string sSource = AnswersFileRefusal(m_request.answersFile, "gives the destination");
-        if (m_request.destination) {
-            sDestination = *m_request.destination;  // a relative one is taken from the current folder
-            sSource = "--dest gives the destination";
-        } else if (TrimSpaces(sDestination).empty()) {
-            throw Failure(AnswersFileRefusal(m_request.answersFile,
-                                             "gives no destination. Name the package folder "
-                                             "with --dest DIR, or in its field \"" +
-                                                 std::string(AnswersField::kDestination) + "\"."));
-        }
-        try {
-            return AcceptDestination(sDestination);
-        } catch (const Failure& refusal) {
-            throw Failure(sSource + " " + Quoted(TrimSpaces(sDestination)) +
-                          ", which the wizard refuses:\r\n" + refusal.Description());
-        }
-    }
-
     const ProgramRequest& m_request;
     const std::string& m_sApplicationFolder;
 };
 
+// The findings come first, so that --strict refuses before the destination is made.
 int BuildFromAnswers(const ProgramRequest& request, const BuildEnvironment& environment,
                      std::ostream& out, std::ostream& err) {
     PackageAnswers answers;
     try {
-        answers = AnswersCheck(request, environment.applicationFolder).Accepted();
+        const AnswersCheck check(request, environment.applicationFolder);
+        answers = check.Checked();
+        RefuseWarningsWhenStrict(request, PrintPreflight(answers, request.format, out));
+        answers.packageDirectory = check.PackageDirectory(answers.packageDirectory);
     } catch (const Failure& refusal) {
         err << ConsoleLines(refusal.Description()) << "\nNothing was built." << std::endl;
         return kExitRefused;
     }
-    out << "Building " << Quoted(TrimSpaces(answers.name)) << " into "
-        << Quoted(answers.packageDirectory) << std::endl;
-    ConsoleReporter reporter(out, err);
+    // JSON lines keep the output to themselves; the steps are told on the error stream.
+    std::ostream& progress = request.format == FindingsFormat::Json ? err : out;
+    progress << "Building " << Quoted(TrimSpaces(answers.name)) << " into "
+             << Quoted(answers.packageDirectory) << std::endl;
+    ConsoleReporter reporter(progress, err);
     CreateSetupFiles(answers, {environment.applicationFolder, environment.decimalSeparator, reporter});
     if (reporter.FailedSteps() > 0) {
         err << "The package is incomplete: " << reporter.FailedSteps() << " of "
             << kGenerationStepCount << " steps failed." << std::endl;
         return kExitStepFailed;
     }
-    out << "The package is complete." << std::endl;
+    progress << "The package is complete." << std::endl;
     return kExitBuilt;
+}
+
+int CheckAnswers(const ProgramRequest& request, const BuildEnvironment& environment,
+                 std::ostream& out, std::ostream& err) {
+    try {
+        const PackageAnswers answers =
+            AnswersCheck(request, environment.applicationFolder).Checked();
+        const std::size_t iWarnings = PrintPreflight(answers, request.format, out);
+        RefuseWarningsWhenStrict(request, iWarnings);
+        return iWarnings == 0 ? kExitNoWarnings : kExitWarnings;
+    } catch (const Failure& refusal) {
+        err << ConsoleLines(refusal.Description()) << std::endl;
+        return kExitRefused;
+    }
 }
 
 }  // namespace
@@ -110,6 +131,8 @@ int RunWithoutWindow(const ProgramRequest& request, const BuildEnvironment& envi
             return kExitBuilt;
         case ProgramMode::Build:
             return BuildFromAnswers(request, environment, out, err);
+        case ProgramMode::Check:
+            return CheckAnswers(request, environment, out, err);
         case ProgramMode::Mistake:
         case ProgramMode::Wizard:
             break;
