@@ -1,5 +1,5 @@
-// Saves a picture of each wizard page and of the completion, About and File Details
-// windows, to look at the windows as an author sees them.
+// Saves a picture of each wizard page and of the pre-flight check's findings, the
+// completion, About and File Details windows, to look at the windows as an author sees them.
 // Usage: glimforge_screenshots OUTPUT_FOLDER (run under a display, e.g. xvfb-run).
 #include <QAction>
 #include <QApplication>
@@ -48,7 +48,8 @@ int main(int argc, char* argv[]) {
     const QDir output(QString::fromLocal8Bit(argv[1]));
     glimforge::QtSeams realSeams;
     GrabbingModalWindows grabber(
-        output, {QStringLiteral("complete.png"), QStringLiteral("about.png"), QStringLiteral("filedetails.png")});
+        output, {QStringLiteral("preflight.png"), QStringLiteral("complete.png"), QStringLiteral("about.png"),
+                 QStringLiteral("filedetails.png")});
     const glimforge::Seams real = realSeams.Get();
     const glimforge::Seams seams{real.messageBoxes, real.fileDialogs, grabber, real.sharedUtilities,
                                  real.processStarter};
@@ -77,6 +78,7 @@ int main(int argc, char* argv[]) {
         }
         next->click();
     }
+    wizard.findChild<QPushButton*>(QStringLiteral("cmdPreflightDetails"))->click();  // on page 7
     glimforge::frmSetupComplete complete(seams, &wizard);
     complete.DisplaySetupInfo(QStringLiteral("C:\\My Screen Savers\\Night Sky\\"), &wizard);
     wizard.findChild<QAction*>(QStringLiteral("mnuHelpSub5"))->trigger();  // About Glimforge

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "core/preflight/Preflight.h"
 #include "gui/wizard/pages/WizardPage.h"
 
+class QLabel;
 class QPushButton;
 
 namespace glimforge {
 
 // Page 7: nothing left to answer. Next cannot leave it; Finish builds, and the
-// answers can be saved for a later run.
+// answers can be saved for a later run. Each time the page shows, the pre-flight
+// check runs on the answers and its summary opens the findings in full.
 class FinishPage : public WizardPage {
     Q_OBJECT
 
@@ -15,12 +18,18 @@ public:
     FinishPage(const Seams& seams, QWidget* parent);
 
     bool Check(const PackageAnswers& answers) override;
+    void Entering(const PackageAnswers& answers) override;
+
+    void cmdPreflightDetails_Click();
 
 signals:
     void SaveAnswersClicked();
 
 private:
+    PreflightReport m_report;  // of the answers as the page last showed
     QPushButton* cmdSaveAnswers = nullptr;
+    QLabel* lblPreflight = nullptr;
+    QPushButton* cmdPreflightDetails = nullptr;
 };
 
 }  // namespace glimforge
