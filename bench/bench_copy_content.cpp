@@ -1,6 +1,9 @@
 // Copying the content files into the package, side by side with cp(1) copying the
-// same files into an empty folder. Workload: 2,000 files of 64 KiB and two of 256 MiB.
-// Goal: the content copy takes at most 1.2 times as long as cp.
+// same files into an empty folder, and with the same step without its progress reports.
+// Workload: 2,000 files of 64 KiB and two of 256 MiB.
+// Goals: the content copy takes at most 1.2 times as long as cp; its progress reports
+// (the sizes read for the totals, a report after each file, drawn as the terminal's
+// progress bar) cost at most 2 % of the copy.
 //
 // Usage: bench_copy_content [ROUNDS] [WORK_FOLDER]   (defaults: 10 rounds, the temporary folder)
 #include <sys/wait.h>
@@ -11,10 +14,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/generator/CopyProgressCounter.h"
 #include "core/generator/CopySteps.h"
+#include "core/headless/ConsoleReporter.h"
+#include "core/platform/FileSystem.h"
 #include "core/platform/NativePath.h"
 
 namespace fs = std::filesystem;
@@ -51,15 +58,70 @@ double Seconds(Clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
 }
 
-double TimeContentCopy(const std::vector<std::string>& paths, const fs::path& package) {
-    fs::create_directories(package);
-    const auto start = Clock::now();
+std::vector<glimforge::ContentFile> ContentFiles(const std::vector<std::string>& paths) {
     std::vector<glimforge::ContentFile> contentFiles;
     for (const std::string& path : paths) {
         contentFiles.push_back({path, false});
     }
-    glimforge::CopyContentFiles(contentFiles,
-                                glimforge::PackageLayout("", glimforge::WithTrailingSeparator(package.string()), "Bench"));
+    return contentFiles;
+}
+
+glimforge::PackageLayout Layout(const fs::path& package) {
+    return glimforge::PackageLayout("", glimforge::WithTrailingSeparator(package.string()),
+                                    "Bench");
+}
+
+// The step as --build runs it on a terminal: every report reaches the progress bar, which
+// draws into a stream that goes nowhere.
+double TimeContentCopy(const std::vector<std::string>& paths, const fs::path& package) {
+    fs::create_directories(package);
+    std::ostream nowhere(nullptr);
+    glimforge::ConsoleReporter reporter(nowhere, nowhere, glimforge::ConsoleStyle::ProgressBar);
+    const auto start = Clock::now();
+    glimforge::CopyContentFiles(ContentFiles(paths), Layout(package), reporter);
+    return Seconds(Clock::now() - start);
+}
+
+// The same step with its progress switched off: the support folder and the copies alone.
+double TimeContentCopyWithoutProgress(const std::vector<std::string>& paths,
+                                      const fs::path& package) {
+    fs::create_directories(package);
+    const auto start = Clock::now();
+    const glimforge::PackageLayout layout = Layout(package);
+    glimforge::MakeDirectory(layout.SupportFolder());
+    for (const std::string& path : paths) {
+        glimforge::CopyFileReplacing(path, layout.ContentCopy(path));
+    }
+    return Seconds(Clock::now() - start);
+}
+
+// The reports alone, drawn as the terminal's bar, without the sizes: what each file adds
+// to the copy's own thread.
+double TimeReportsWithoutSizes(size_t iFiles) {
+    std::ostream nowhere(nullptr);
+    glimforge::ConsoleReporter reporter(nowhere, nowhere, glimforge::ConsoleStyle::ProgressBar);
+    glimforge::CopyProgress progress{glimforge::GenerationStep::ContentCopy, 0, iFiles, true, 0,
+                                     iFiles * 65536};
+    const auto start = Clock::now();
+    for (size_t i = 0; i <= iFiles; ++i) {
+        progress.filesDone = i;
+        progress.bytesDone = i * 65536;
+        reporter.Progress(progress);
+    }
+    return Seconds(Clock::now() - start);
+}
+
+// The progress reports alone, without copying: the sizes read (on their own thread during a
+// copy, so this is work the copy does not wait for) and a report after each file.
+double TimeProgressReportsAlone(const std::vector<std::string>& paths) {
+    std::ostream nowhere(nullptr);
+    glimforge::ConsoleReporter reporter(nowhere, nowhere, glimforge::ConsoleStyle::ProgressBar);
+    const auto start = Clock::now();
+    glimforge::CopyProgressCounter progress(glimforge::GenerationStep::ContentCopy, paths,
+                                            reporter);
+    for (size_t i = 0; i < paths.size(); ++i) {
+        progress.FileCopied();
+    }
     return Seconds(Clock::now() - start);
 }
 
@@ -106,33 +168,61 @@ int main(int argc, char* argv[]) {
     std::printf("Preparing 2,000 files of 64 KiB and two of 256 MiB in %s\n", work.c_str());
     const std::vector<std::string> paths = MakeContent(work / "content");
 
-    std::vector<double> ours, cp;
+    std::vector<double> ours, cp, withoutProgress, reportsAlone, reportsWithoutSizes;
     for (int round = 0; round < rounds; ++round) {
-        // Alternate which goes first, so that neither always meets a warmer page cache.
-        const bool oursFirst = round % 2 == 0;
-        // Each copy starts with no dirty pages from the one before, so that neither
-        // pays for the other's write-back.
+        // Each goes first in turn, so that none always meets a warmer page cache, and
+        // each copy starts with no dirty pages from the one before, so that none pays
+        // for another's write-back.
         const auto runOurs = [&] {
             ::sync();
             ours.push_back(TimeContentCopy(paths, work / "package"));
+        };
+        const auto runWithoutProgress = [&] {
+            ::sync();
+            withoutProgress.push_back(
+                TimeContentCopyWithoutProgress(paths, work / "package-quiet"));
         };
         const auto runCp = [&] {
             ::sync();
             cp.push_back(TimeCp(paths, work / "cp-target"));
         };
-        oursFirst ? runOurs() : runCp();
-        oursFirst ? runCp() : runOurs();
-        std::printf("round %d: content copy %.3f s, cp %.3f s\n", round + 1, ours.back(), cp.back());
+        const std::function<void()> order[] = {runOurs, runWithoutProgress, runCp};
+        for (int i = 0; i < 3; ++i) {
+            order[(round + i) % 3]();
+        }
+        reportsAlone.push_back(TimeProgressReportsAlone(paths));
+        reportsWithoutSizes.push_back(TimeReportsWithoutSizes(paths.size()));
+        std::printf(
+            "round %d: content copy %.3f s, without progress %.3f s, cp %.3f s, reports alone %.2f "
+            "ms\n",
+            round + 1, ours.back(), withoutProgress.back(), cp.back(), reportsAlone.back() * 1000);
         fs::remove_all(work / "package");
+        fs::remove_all(work / "package-quiet");
         fs::remove_all(work / "cp-target");
     }
     // The disk of a shared machine makes single runs noisy; the best run of each is
-    // the one least disturbed, and the goal is judged on it.
+    // the one least disturbed, and the goals are judged on it.
     const double ratio = Best(ours) / Best(cp);
-    std::printf("median: content copy %.3f s, cp %.3f s, ratio %.2f\n", Median(ours), Median(cp),
-                Median(ours) / Median(cp));
+    const double progressCost = Best(ours) / Best(withoutProgress) - 1.0;
+    std::printf(
+        "median: content copy %.3f s, without progress %.3f s, cp %.3f s, ratio to cp %.2f\n",
+        Median(ours), Median(withoutProgress), Median(cp), Median(ours) / Median(cp));
     std::printf("best:   content copy %.3f s, cp %.3f s, ratio %.2f (goal: at most 1.20) %s\n", Best(ours),
                 Best(cp), ratio, ratio <= 1.2 ? "MET" : "NOT MET");
+    std::printf(
+        "progress: best with %.3f s, without %.3f s, cost %+.1f %% (goal: at most 2 %%) %s\n",
+        Best(ours), Best(withoutProgress), progressCost * 100,
+        progressCost <= 0.02 ? "MET" : "NOT MET");
+    std::vector<double> pairedCosts;  // each round's copy against its neighbour without progress
+    for (size_t i = 0; i < ours.size(); ++i) {
+        pairedCosts.push_back(ours[i] / withoutProgress[i] - 1.0);
+    }
+    std::printf("progress: median of the rounds' costs %+.1f %%\n", Median(pairedCosts) * 100);
+    std::printf("progress reports alone: median %.2f ms, %.2f %% of the best copy without progress\n",
+                Median(reportsAlone) * 1000, Median(reportsAlone) / Best(withoutProgress) * 100);
+    std::printf("of which the reports without the sizes: median %.3f ms, %.3f %%\n",
+                Median(reportsWithoutSizes) * 1000,
+                Median(reportsWithoutSizes) / Best(withoutProgress) * 100);
     fs::remove_all(work);
-    return ratio <= 1.2 ? 0 : 1;
+    return ratio <= 1.2 && progressCost <= 0.02 ? 0 : 1;
 }

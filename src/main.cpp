@@ -2,10 +2,11 @@
 #include <iostream>
 
 #include "core/headless/HeadlessBuild.h"
-#include "gui/seams/DecimalSeparator.h"
 #include "core/platform/ExecutableFolder.h"
 #include "core/platform/ParentConsole.h"
 #include "core/platform/ProgramArguments.h"
+#include "core/platform/Terminal.h"
+#include "gui/seams/DecimalSeparator.h"
 #include "gui/seams/QtSeams.h"
 #include "gui/wizard/frmSetup.h"
 
@@ -15,8 +16,10 @@ int main(int argc, char* argv[]) {
     if (request.mode != glimforge::ProgramMode::Wizard) {
         // No application object: a build from answers runs where there is no display.
         glimforge::UseParentConsole();
-        return glimforge::RunWithoutWindow(request, {sApplicationFolder, glimforge::DecimalSeparator()}, std::cout,
-                                           std::cerr);
+        return glimforge::RunWithoutWindow(
+            request,
+            {sApplicationFolder, glimforge::DecimalSeparator(), glimforge::IsOutputTerminal()},
+            std::cout, std::cerr);
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Glimforge"));

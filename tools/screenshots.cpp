@@ -10,11 +10,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "gui/seams/QtSeams.h"
 #include "core/content/HelpDocuments.h"
+#include "gui/seams/QtSeams.h"
+#include "gui/windows/frmProgress.h"
+#include "gui/windows/frmSetupComplete.h"
 #include "gui/wizard/frmSetup.h"
 #include "gui/wizard/pages/ContentPage.h"
-#include "gui/windows/frmSetupComplete.h"
 
 namespace {
 
@@ -47,9 +48,10 @@ int main(int argc, char* argv[]) {
     }
     const QDir output(QString::fromLocal8Bit(argv[1]));
     glimforge::QtSeams realSeams;
-    GrabbingModalWindows grabber(
-        output, {QStringLiteral("preflight.png"), QStringLiteral("complete.png"), QStringLiteral("about.png"),
-                 QStringLiteral("filedetails.png")});
+    GrabbingModalWindows grabber(output,
+                                 {QStringLiteral("preflight.png"), QStringLiteral("complete.png"),
+                                  QStringLiteral("complete-long.png"), QStringLiteral("about.png"),
+                                  QStringLiteral("filedetails.png")});
     const glimforge::Seams real = realSeams.Get();
     const glimforge::Seams seams{real.messageBoxes, real.fileDialogs, grabber, real.sharedUtilities,
                                  real.processStarter};
@@ -79,8 +81,20 @@ int main(int argc, char* argv[]) {
         next->click();
     }
     wizard.findChild<QPushButton*>(QStringLiteral("cmdPreflightDetails"))->click();  // on page 7
+    // Finish's progress, part of the way through the content copy.
+    glimforge::frmProgress progress(&wizard);
+    progress.ShowProgress(
+        {glimforge::GenerationStep::ContentCopy, 1234, 2002, true, 312 * 1024 * 1024, 540 * 1024 * 1024});
+    progress.show();
+    QApplication::processEvents();
+    progress.grab().save(output.filePath(QStringLiteral("progress.png")));
+    progress.close();
     glimforge::frmSetupComplete complete(seams, &wizard);
     complete.DisplaySetupInfo(QStringLiteral("C:\\My Screen Savers\\Night Sky\\"), &wizard);
+    glimforge::frmSetupComplete completeLong(seams, &wizard);
+    completeLong.DisplaySetupInfo(QStringLiteral("C:\\Users\\Author\\Documents\\My Screen "
+                                                 "Savers\\Packages for the Web\\2024\\Night Sky\\"),
+                                  &wizard);
     wizard.findChild<QAction*>(QStringLiteral("mnuHelpSub5"))->trigger();  // About Glimforge
     auto* files = wizard.findChild<QListWidget*>(QStringLiteral("lstFiles"));
     files->setCurrentRow(files->count() - 1);

@@ -37,13 +37,18 @@ bool Matches(const ExpectedMessage& expected, const Message& shown) {
 }  // namespace
 
 ScriptedMessageBoxes::~ScriptedMessageBoxes() {
-    for (const auto& expected : m_expected) {
-        ADD_FAILURE() << "An expected message box never showed: " << Describe(expected.first);
+    for (const Expectation& expected : m_expected) {
+        ADD_FAILURE() << "An expected message box never showed: " << Describe(expected.message);
     }
 }
 
 void ScriptedMessageBoxes::Expect(const ExpectedMessage& message, MessageAnswer answer) {
-    m_expected.emplace_back(message, answer);
+    m_expected.push_back({message, answer, nullptr});
+}
+
+void ScriptedMessageBoxes::Expect(const ExpectedMessage& message,
+                                  std::function<void()> whileShown) {
+    m_expected.push_back({message, MessageAnswer::Ok, std::move(whileShown)});
 }
 
 MessageAnswer ScriptedMessageBoxes::Show(QWidget*, const Message& message) {
@@ -53,13 +58,17 @@ MessageAnswer ScriptedMessageBoxes::Show(QWidget*, const Message& message) {
         ADD_FAILURE() << "An unexpected message box showed: " << Describe(message);
         return fallback;
     }
-    const auto [expected, answer] = m_expected.front();
+    const Expectation expected = m_expected.front();
     m_expected.pop_front();
-    if (!Matches(expected, message)) {
-        ADD_FAILURE() << "Expected the message box " << Describe(expected) << "\n  but saw " << Describe(message);
+    if (!Matches(expected.message, message)) {
+        ADD_FAILURE() << "Expected the message box " << Describe(expected.message) << "\n  but saw "
+                      << Describe(message);
         return fallback;
     }
-    return answer;
+    if (expected.whileShown) {
+        expected.whileShown();
+    }
+    return expected.answer;
 }
 
 ScriptedFileDialogs::~ScriptedFileDialogs() {

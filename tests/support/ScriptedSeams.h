@@ -34,12 +34,19 @@ class ScriptedMessageBoxes : public MessageBoxes {
 public:
     ~ScriptedMessageBoxes() override;
     void Expect(const ExpectedMessage& message, MessageAnswer answer = MessageAnswer::Ok);
+    // The same, and runs whileShown while the box shows: to look at the windows behind it.
+    void Expect(const ExpectedMessage& message, std::function<void()> whileShown);
     MessageAnswer Show(QWidget* owner, const Message& message) override;
     const std::vector<ShownMessage>& Shown() const { return m_shown; }
     bool AllShown() const { return m_expected.empty(); }
 
 private:
-    std::deque<std::pair<ExpectedMessage, MessageAnswer>> m_expected;
+    struct Expectation {
+        ExpectedMessage message;
+        MessageAnswer answer;
+        std::function<void()> whileShown;
+    };
+    std::deque<Expectation> m_expected;
     std::vector<ShownMessage> m_shown;
 };
 

@@ -118,9 +118,10 @@ std::string DestinationRefusal(const DestinationInspection& inspection) {
             return "No destination is given.  Type the folder in which the wizard is to place the setup files, "
                    "or pick one in the list of folders.";
         case DestinationState::HoldsFiles:
-            return "The destination directory already contains files.  Setup wizard requires an empty "
-                   "directory to create the distribution program.  Please remove all files from this "
-                   "directory or select a new directory.";
+            return inspection.path + kParagraph +
+                   "The destination directory already contains files.  Setup wizard requires an "
+                   "empty directory to create the distribution program.  Please remove all files "
+                   "from this directory or select a new directory.";
         case DestinationState::HoldsLinks:
             return inspection.path + kParagraph +
                    "The destination directory holds symbolic links, which could lead the setup files out of it.  "

@@ -1,5 +1,6 @@
 #include "core/generator/CopySteps.h"
 
+#include "core/generator/CopyProgressCounter.h"
 #include "core/platform/Failure.h"
 #include "core/platform/FileSystem.h"
 
@@ -20,10 +21,13 @@ void CopySetupKitFiles(const PackageLayout& layout, FailureReporter& reporter) {
     }
 }
 
-void CopyContentFiles(const std::vector<ContentFile>& contentFiles, const PackageLayout& layout) {
+void CopyContentFiles(const std::vector<ContentFile>& contentFiles, const PackageLayout& layout,
+                      FailureReporter& reporter) {
     MakeDirectory(layout.SupportFolder());
+    CopyProgressCounter progress(GenerationStep::ContentCopy, ContentPaths(contentFiles), reporter);
     for (const ContentFile& file : contentFiles) {
         CopyFileReplacing(file.path, layout.ContentCopy(file.path));
+        progress.FileCopied();
     }
 }
 

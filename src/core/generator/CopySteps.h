@@ -17,7 +17,9 @@ void CopyScreenSaverHost(const PackageLayout& layout);
 // The nine files of the setup kit, in their fixed order; the first failing copy ends the step.
 void CopySetupKitFiles(const PackageLayout& layout, FailureReporter& reporter);
 
-// The support folder, and every content file into it under its own file name.
-void CopyContentFiles(const std::vector<ContentFile>& contentFiles, const PackageLayout& layout);
+// The support folder, and every content file into it under its own file name; the
+// reporter hears the progress after each file.
+void CopyContentFiles(const std::vector<ContentFile>& contentFiles, const PackageLayout& layout,
+                      FailureReporter& reporter);
 
 }  // namespace glimforge

@@ -33,7 +33,8 @@ void CreateSetupFiles(const PackageAnswers& answers, const GenerationContext& co
     RunStep(reporter, GenerationStep::HostCopy, [&] { CopyScreenSaverHost(layout); });
     RunStep(reporter, GenerationStep::SetupKitCopy, [&] { CopySetupKitFiles(layout, reporter); });
     RunStep(reporter, GenerationStep::SetupList, [&] { WriteSetupList(answers.contentFiles, layout); });
-    RunStep(reporter, GenerationStep::ContentCopy, [&] { CopyContentFiles(answers.contentFiles, layout); });
+    RunStep(reporter, GenerationStep::ContentCopy,
+            [&] { CopyContentFiles(answers.contentFiles, layout, reporter); });
     RunStep(reporter, GenerationStep::Settings,
             [&] { WriteScreenSaverSettings(answers, layout, context.decimalSeparator); });
     RunStep(reporter, GenerationStep::Dependencies, [&] { CopyDependencies(answers.dependencies, layout); });

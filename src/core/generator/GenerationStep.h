@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace glimforge {
 
 // The six steps of the generation run, in the order they run.
@@ -13,5 +15,9 @@ enum class GenerationStep {
 };
 
 constexpr int kGenerationStepCount = 6;
+
+// What the author is told as the step begins, in the window and on the console alike:
+// "Step 4 of 6: Copying the content files".
+std::string StepHeading(GenerationStep step);
 
 }  // namespace glimforge

@@ -1,26 +1,13 @@
 #include "core/headless/ConsoleReporter.h"
 
+#include "core/headless/ProgressBar.h"
+
 namespace glimforge {
 
 namespace {
 
-const char* StepTitle(GenerationStep step) {
-    switch (step) {
-        case GenerationStep::HostCopy:
-            return "Copying the screen saver host";
-        case GenerationStep::SetupKitCopy:
-            return "Copying the setup kit";
-        case GenerationStep::SetupList:
-            return "Writing the setup list";
-        case GenerationStep::ContentCopy:
-            return "Copying the content files";
-        case GenerationStep::Settings:
-            return "Writing the settings file";
-        case GenerationStep::Dependencies:
-            return "Copying the dependencies";
-    }
-    return "";
-}
+// Redrawing more often than this only flickers, and costs the copy time.
+constexpr std::chrono::milliseconds kRedrawInterval(100);
 
 }  // namespace
 
@@ -35,17 +22,57 @@ std::string ConsoleLines(const std::string& sText) {
 }
 
 void ConsoleReporter::StepStarting(GenerationStep step) {
-    m_out << "Step " << static_cast<int>(step) + 1 << " of " << kGenerationStepCount << ": "
-          << StepTitle(step) << std::endl;
+    EndBar();
+    if (m_style != ConsoleStyle::Quiet) {
+        m_out << StepHeading(step) << std::endl;
+    }
+}
+
+void ConsoleReporter::Progress(const CopyProgress& progress) {
+    if (m_style != ConsoleStyle::ProgressBar || progress.filesTotal == 0) {
+        return;
+    }
+    const Clock::time_point now = Clock::now();
+    if (progress.filesDone == 0 && progress.bytesDone == 0) {
+        m_stepBegan = now;
+    }
+    // The first and the last count always show; those between, at most every interval.
+    const bool bLast = progress.filesDone == progress.filesTotal;
+    if (m_bBarShown && !bLast && now - m_lastDrawn < kRedrawInterval) {
+        return;
+    }
+    DrawBar(progress, now);
+}
+
+void ConsoleReporter::DrawBar(const CopyProgress& progress, Clock::time_point now) {
+    const std::string sLine =
+        ProgressBarLine(progress, std::chrono::duration<double>(now - m_stepBegan).count());
+    // A carriage return goes back to the line's start; blanks cover the rest of a longer line.
+    m_out << '\r' << sLine
+          << std::string(m_iBarLength > sLine.size() ? m_iBarLength - sLine.size() : 0, ' ')
+          << std::flush;
+    m_iBarLength = sLine.size();
+    m_bBarShown = true;
+    m_lastDrawn = now;
+}
+
+void ConsoleReporter::EndBar() {
+    if (m_bBarShown) {
+        m_out << std::endl;
+        m_bBarShown = false;
+        m_iBarLength = 0;
+    }
 }
 
 void ConsoleReporter::StepFailed(const std::string& sDescription) {
+    EndBar();
     ++m_iFailedSteps;
     m_err << "Failed: " << ConsoleLines(sDescription) << std::endl;
 }
 
 void ConsoleReporter::SetupKitCopyFailed(const std::string& sDescription,
                                          const std::string& sSource, const std::string& sTarget) {
+    EndBar();
     ++m_iFailedSteps;
     m_err << "Error Copying Setup Files: " << ConsoleLines(sDescription) << "\n  from " << sSource
           << "\n  to " << sTarget << std::endl;

@@ -79,6 +79,15 @@ private:
     const std::string& m_sApplicationFolder;
 };
 
+ConsoleStyle ConsoleStyleOf(const ProgramRequest& request, const BuildEnvironment& environment) {
+    if (request.quiet) {
+        return ConsoleStyle::Quiet;
+    }
+    // With JSON findings the steps go to the error stream, which need not be the terminal.
+    const bool bBar = environment.outputIsTerminal && request.format == FindingsFormat::Text;
+    return bBar ? ConsoleStyle::ProgressBar : ConsoleStyle::Lines;
+}
+
 // The findings come first, so that --strict refuses before the destination is made.
 int BuildFromAnswers(const ProgramRequest& request, const BuildEnvironment& environment,
                      std::ostream& out, std::ostream& err) {
@@ -86,7 +95,7 @@ int BuildFromAnswers(const ProgramRequest& request, const BuildEnvironment& envi
     try {
         const AnswersCheck check(request, environment.applicationFolder);
         answers = check.Checked();
-        RefuseWarningsWhenStrict(request, PrintPreflight(answers, request.format, out));
+        RunPreflightFor(request, answers, out);
         answers.packageDirectory = check.PackageDirectory(answers.packageDirectory);
     } catch (const Failure& refusal) {
         err << ConsoleLines(refusal.Description()) << "\nNothing was built." << std::endl;
@@ -94,16 +103,21 @@ int BuildFromAnswers(const ProgramRequest& request, const BuildEnvironment& envi
     }
     // JSON lines keep the output to themselves; the steps are told on the error stream.
     std::ostream& progress = request.format == FindingsFormat::Json ? err : out;
-    progress << "Building " << Quoted(TrimSpaces(answers.name)) << " into "
-             << Quoted(answers.packageDirectory) << std::endl;
-    ConsoleReporter reporter(progress, err);
+    const ConsoleStyle style = ConsoleStyleOf(request, environment);
+    if (style != ConsoleStyle::Quiet) {
+        progress << "Building " << Quoted(TrimSpaces(answers.name)) << " into "
+                 << Quoted(answers.packageDirectory) << std::endl;
+    }
+    ConsoleReporter reporter(progress, err, style);
     CreateSetupFiles(answers, {environment.applicationFolder, environment.decimalSeparator, reporter});
     if (reporter.FailedSteps() > 0) {
         err << "The package is incomplete: " << reporter.FailedSteps() << " of "
             << kGenerationStepCount << " steps failed." << std::endl;
         return kExitStepFailed;
     }
-    progress << "The package is complete." << std::endl;
+    if (style != ConsoleStyle::Quiet) {
+        progress << "The package is complete." << std::endl;
+    }
     return kExitBuilt;
 }
 
@@ -112,9 +126,7 @@ int CheckAnswers(const ProgramRequest& request, const BuildEnvironment& environm
     try {
         const PackageAnswers answers =
             AnswersCheck(request, environment.applicationFolder).Checked();
-        const std::size_t iWarnings = PrintPreflight(answers, request.format, out);
-        RefuseWarningsWhenStrict(request, iWarnings);
-        return iWarnings == 0 ? kExitNoWarnings : kExitWarnings;
+        return RunPreflightFor(request, answers, out) == 0 ? kExitNoWarnings : kExitWarnings;
     } catch (const Failure& refusal) {
         err << ConsoleLines(refusal.Description()) << std::endl;
         return kExitRefused;

@@ -20,12 +20,15 @@ constexpr int kExitWarnings = 1;
 struct BuildEnvironment {
     std::string applicationFolder;
     std::string decimalSeparator;
+    // The output is a console a person reads, where the progress line redraws in place.
+    bool outputIsTerminal = false;
 };
 
 // Carries out a request that needs no window: shows the help, refuses a mistaken command
 // line, or checks the answers as the wizard's pages do, prints the pre-flight check's
 // findings and, unless it only checks, runs the generation. Writes the findings and the
-// progress to out and refusals and failures to err; answers the exit code.
+// progress to out (no progress with --quiet; with JSON findings, the progress to err) and
+// refusals and failures to err; answers the exit code.
 int RunWithoutWindow(const ProgramRequest& request, const BuildEnvironment& environment,
                      std::ostream& out, std::ostream& err);
 

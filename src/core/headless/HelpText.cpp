@@ -10,7 +10,7 @@ Usage:
   glimforge                     open the wizard
   glimforge ANSWERS             open the wizard on page 1 with every answer filled in
                                 from the answers file ANSWERS
-  glimforge --build ANSWERS [--dest DIR] [--strict] [--format FORMAT]
+  glimforge --build ANSWERS [--dest DIR] [--quiet] [--strict] [--format FORMAT]
                                 build the package from ANSWERS, without a window
   glimforge --check ANSWERS [--strict] [--format FORMAT]
                                 print the pre-flight check of ANSWERS, build nothing
@@ -22,12 +22,15 @@ sizes and the closing options. Save one with "Save Answers..." on the wizard's l
 page. It is JSON in UTF-8 (the README describes it); relative paths in it are taken
 from the answers file's own folder.
 
---build checks the answers as the wizard's pages do: the screen saver name, the
-destination and the startup entry. A missing destination folder is made when its
-parent folder exists; one that holds files is refused. It then prints the pre-flight
-check's findings, as page 7 of the wizard shows them, and runs the six steps of
-Finish, printing a line as each starts and every failure with the description the
-wizard would show. A failing step does not stop the build.
+--build checks the answers as the wizard's pages do: the screen saver name and the
+startup entry. It prints the pre-flight check's findings, as page 7 of the wizard
+shows them, then checks the destination: a missing destination folder is made when
+its parent folder exists; one that holds files is refused. It then runs the six
+steps of Finish, printing a line as each starts and every failure with the
+description the wizard would show. A failing step does not stop the build. On a
+console, the copy of the content files shows its progress on one line, redrawn in
+place: the files and bytes copied of the total, the rate and the time left. Sent to a
+file or a pipe, the output has the step lines only.
 
 The pre-flight check reads every content file and tells what will break on your
 users' machines: files the pages refer to that the package leaves out, places on
@@ -40,6 +43,8 @@ prints the findings and builds nothing: it writes nothing at all.
 
   --dest DIR       build into DIR instead of the answers' destination; a relative
                    DIR is taken from the current folder.
+  --quiet          print nothing but the failures and the refusals: no findings,
+                   but those that make --strict refuse.
   --strict         a warning refuses the answers: --build then builds nothing and
                    writes nothing.
   --format FORMAT  how the findings are printed: text (the default), a line each;

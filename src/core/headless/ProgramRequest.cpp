@@ -29,6 +29,30 @@ std::string ValueNeeded(const std::string& sArgument) {
     return sArgument == "--format" ? "text or json" : "";
 }
 
+// Sets the flag the argument names; false for an argument that is no flag.
+bool ReadFlag(const std::string& sArgument, ProgramRequest& request) {
+    if (sArgument == "--quiet") {
+        request.quiet = true;
+    } else if (sArgument == "--strict") {
+        request.strict = true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Takes the format that --format names; answers the mistake when there is one.
+std::string ReadFormat(const std::string& sFormat, bool bGivenBefore, ProgramRequest& request) {
+    if (bGivenBefore) {
+        return "--format is given twice; give one format.";
+    }
+    if (sFormat != "text" && sFormat != "json") {
+        return Quoted(sFormat) + " is not a format of --format: give text or json.";
+    }
+    request.format = sFormat == "json" ? FindingsFormat::Json : FindingsFormat::Text;
+    return {};
+}
+
 ProgramRequest Mistake(const std::string& sMistake) {
     ProgramRequest request;
     request.mode = ProgramMode::Mistake;
@@ -43,6 +67,15 @@ ProgramRequest WithOptionsChecked(const ProgramRequest& request, bool bFormatGiv
     }
     if (request.destination && request.mode != ProgramMode::Build) {
         return Mistake("--dest goes with --build: the wizard asks for its folder on page 2.");
+    }
+    if (request.quiet && request.mode == ProgramMode::Check) {
+        return Mistake("--quiet goes with --build: --check prints nothing but the findings.");
+    }
+    if (request.quiet && request.mode != ProgramMode::Build) {
+        return Mistake("--quiet goes with --build: the wizard prints nothing.");
+    }
+    if (request.quiet && bFormatGiven) {
+        return Mistake("--quiet leaves out the findings, which --format shapes: give one of them.");
     }
     if ((request.strict || bFormatGiven) && request.mode == ProgramMode::Wizard) {
         return Mistake(std::string(request.strict ? "--strict" : "--format") +
@@ -68,6 +101,9 @@ ProgramRequest ReadProgramArguments(const std::vector<std::string>& arguments) {
         if (!sValueNeeded.empty() && i + 1 == arguments.size()) {
             return Mistake(sArgument + " needs " + sValueNeeded + " after it.");
         }
+        if (ReadFlag(sArgument, request)) {
+            continue;
+        }
         if (sArgument == "--dest") {
             if (request.destination) {
                 return Mistake("--dest is given twice; give one package folder.");
@@ -76,20 +112,11 @@ ProgramRequest ReadProgramArguments(const std::vector<std::string>& arguments) {
             continue;
         }
         if (sArgument == "--format") {
-            const std::string& sFormat = arguments[++i];
-            if (bFormatGiven) {
-                return Mistake("--format is given twice; give one format.");
+            const std::string sMistake = ReadFormat(arguments[++i], bFormatGiven, request);
+            if (!sMistake.empty()) {
+                return Mistake(sMistake);
             }
-            if (sFormat != "text" && sFormat != "json") {
-                return Mistake(Quoted(sFormat) +
-                               " is not a format of --format: give text or json.");
-            }
-            request.format = sFormat == "json" ? FindingsFormat::Json : FindingsFormat::Text;
             bFormatGiven = true;
-            continue;
-        }
-        if (sArgument == "--strict") {
-            request.strict = true;
             continue;
         }
         if (sArgument.size() > 1 && sArgument[0] == '-' && !IsModeOption(sArgument)) {

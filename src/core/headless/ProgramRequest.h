@@ -25,6 +25,7 @@ struct ProgramRequest {
     ProgramMode mode = ProgramMode::Wizard;
     std::string answersFile;                       // empty: the wizard opens empty
     std::optional<std::string> destination;        // --dest, in place of the answers' destination
+    bool quiet = false;                            // --quiet: nothing of the build's progress
     bool strict = false;                           // --strict: a warning refuses the answers
     FindingsFormat format = FindingsFormat::Text;  // --format
     std::string mistake;                           // what is wrong with the arguments

@@ -28,6 +28,7 @@ enum class MessageId {
     AnswersRefused,
     SetupNotStarted,
     DocumentNotShown,
+    SiteSettingRefused,
 };
 
 // One modal message box. Texts are exact, line breaks as CR LF.

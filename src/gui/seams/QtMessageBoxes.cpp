@@ -1,6 +1,10 @@
 #include "gui/seams/QtMessageBoxes.h"
 
 #include <QMessageBox>
+#include <QShowEvent>
+#include <QWidget>
+
+#include "gui/seams/FramePlacement.h"
 
 namespace glimforge {
 
@@ -17,15 +21,32 @@ QMessageBox::Icon QtIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// A message box whose frame sits centred on its owner's, as the program's own windows do.
+class CentredMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (!event->spontaneous()) {
+            CentreFrameOnOwner(*this);
+        }
+    }
+};
+
 }  // namespace
 
 MessageAnswer QtMessageBoxes::Show(QWidget* owner, const Message& message) {
     const bool bYesNo = message.buttons == MessageButtons::YesNo;
     QString sText = message.text;
     sText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QtIcon(message.icon), message.title, sText,
-                    bYesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner);
+    CentredMessageBox box(QtIcon(message.icon), message.title, sText,
+                          bYesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
+    if (owner) {
+        box.setFont(owner->window()->font());  // the program's boxes read in its windows' face
+    }
     const int pressed = box.exec();
     if (!bYesNo) {
         return MessageAnswer::Ok;

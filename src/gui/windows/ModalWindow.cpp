@@ -1,6 +1,9 @@
 #include "gui/windows/ModalWindow.h"
 
 #include <QKeyEvent>
+#include <QShowEvent>
+
+#include "gui/seams/FramePlacement.h"
 
 namespace glimforge {
 
@@ -9,6 +12,13 @@ void ModalWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void ModalWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        CentreFrameOnOwner(*this);
+    }
 }
 
 }  // namespace glimforge

@@ -4,9 +4,9 @@
 
 namespace glimforge {
 
-// A window the wizard shows modally over itself (File Details, completion, About).
-// None of them has a cancel button, so Escape closes none of them: only their own
-// buttons and the close box do.
+// A window the wizard shows modally over itself (File Details, completion, About, the
+// progress of Finish), its frame centred on its owner's. None of them has a cancel
+// button, so Escape closes none of them: only their own buttons and the close box do.
 class ModalWindow : public QDialog {
     Q_OBJECT
 
@@ -15,6 +15,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace glimforge

@@ -40,10 +40,15 @@ frmSetupComplete::frmSetupComplete(const Seams& seams, QWidget* parent) : ModalW
 }
 
 void frmSetupComplete::DisplaySetupInfo(const QString& sSetupDir, QWidget* frmOwner) {
-    setParent(frmOwner, windowFlags());
-    // A line break and an empty line put the directory on a line of its own.
-    lblSetupDir->setText(tr("All of the necessary setup files for your screen saver have been placed in:") +
-                         QStringLiteral("\n\n") + sSetupDir);
+    setParent(frmOwner, windowFlags());  // its font, which the path is measured in
+    // A line break and an empty line put the directory on a line of its own. A path too
+    // long for it loses its middle, never its end; the tool tip holds it whole.
+    const QString sShownDir = lblSetupDir->fontMetrics().elidedText(
+        sSetupDir, Qt::ElideMiddle, lblSetupDir->contentsRect().width());
+    lblSetupDir->setText(
+        tr("All of the necessary setup files for your screen saver have been placed in:") +
+        QStringLiteral("\n\n") + sShownDir);
+    lblSetupDir->setToolTip(sSetupDir);
     m_sSetupExe = QString::fromStdString(TrimSpaces(sSetupDir.toStdString())) + QStringLiteral("Setup.exe");
     m_seams.modalWindows.ShowModal(*this);
 }

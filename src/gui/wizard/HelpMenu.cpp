@@ -6,13 +6,16 @@
 #include <string>
 
 #include "core/content/HelpDocuments.h"
+#include "core/content/SiteSetting.h"
 #include "gui/windows/frmAbout.h"
 #include "gui/wizard/frmSetup.h"
 
 namespace glimforge {
 
 void frmSetup::BuildHelpMenu() {
+    m_menuBar->setFont(font());  // the window's own face, not the desktop's menu font
     mnuTopLevel = m_menuBar->addMenu(tr("&Help"));
+    mnuTopLevel->setFont(font());
     mnuTopLevel->setObjectName(QStringLiteral("mnuTopLevel0"));
 
     const auto addItem = [this](QMenu* menu, const QString& sCaption, auto handler, int iIndex) {
@@ -27,6 +30,7 @@ void frmSetup::BuildHelpMenu() {
     mnuHelpSub[1] = mnuTopLevel->addSeparator();
 
     QMenu* web = mnuTopLevel->addMenu(tr("Quillmark on the &Web"));
+    web->setFont(font());
     mnuHelpSub[2] = web->menuAction();
     mnuHelpSubSub[0] = addItem(web, tr("&Free Stuff"), &frmSetup::mnuHelpSubSub_Click, 0);
     mnuHelpSubSub[1] = addItem(web, tr("&What's Hot"), &frmSetup::mnuHelpSubSub_Click, 1);
@@ -48,13 +52,23 @@ void frmSetup::BuildHelpMenu() {
     }
 }
 
+void frmSetup::LoadSiteAddress() {
+    const SiteSetting site = ReadSiteSetting(m_sApplicationFolder);
+    m_sSiteAddress = site.address;
+    if (!site.refusal.empty()) {
+        m_seams.messageBoxes.Show(
+            this, {MessageId::SiteSettingRefused, QString::fromStdString(site.refusal),
+                   MessageIcon::Warning});
+    }
+}
+
 void frmSetup::mnuHelpSub_Click(int iIndex) {
     switch (iIndex) {
         case 0:
             m_seams.sharedUtilities.OpenDocument(HelpPagePath(m_sApplicationFolder));
             break;
         case 3:
-            m_seams.sharedUtilities.OpenDocument(SitePage("support.htm"));
+            m_seams.sharedUtilities.OpenDocument(SitePage(m_sSiteAddress, "support.htm"));
             break;
         case 5: {
             frmAbout about(this);  // a fresh window at every showing
@@ -80,7 +94,7 @@ void frmSetup::mnuHelpSubSub_Click(int iIndex) {
     if (iIndex < 0 || iIndex >= static_cast<int>(kSitePages.size()) || !kSitePages[iIndex]) {
         return;
     }
-    m_seams.sharedUtilities.OpenDocument(SitePage(*kSitePages[iIndex]));
+    m_seams.sharedUtilities.OpenDocument(SitePage(m_sSiteAddress, *kSitePages[iIndex]));
 }
 
 }  // namespace glimforge

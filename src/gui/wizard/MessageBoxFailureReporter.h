@@ -5,13 +5,13 @@
 
 namespace glimforge {
 
-// Tells the author of the generation run's failures in message boxes over the wizard.
+// Tells the author of the generation run's failures in message boxes over the owner.
 class MessageBoxFailureReporter : public FailureReporter {
 public:
     MessageBoxFailureReporter(MessageBoxes& messageBoxes, QWidget* owner)
         : m_messageBoxes(messageBoxes), m_owner(owner) {}
 
-    // The hourglass says the run is busy; the window tells nothing per step.
+    // The progress window tells the steps; only failures come here.
     void StepStarting(GenerationStep) override {}
     void StepFailed(const std::string& sDescription) override;
     void SetupKitCopyFailed(const std::string& sDescription, const std::string& sSource,

@@ -16,6 +16,7 @@
 #include "gui/widgets/HorizontalLine.h"
 #include "gui/widgets/Placement.h"
 #include "gui/widgets/Twips.h"
+#include "gui/windows/frmProgress.h"
 #include "gui/windows/frmSetupComplete.h"
 #include "gui/wizard/MessageBoxFailureReporter.h"
 #include "gui/wizard/pages/ClosingPage.h"
@@ -141,6 +142,7 @@ void frmSetup::BuildPages() {
 }
 
 void frmSetup::Form_Load() {
+    LoadSiteAddress();
     ShowPage(kFirstPage);
 }
 
@@ -151,8 +153,8 @@ void frmSetup::ShowPage(Page iPage) {
     const PageText text = PageTextOf(iPage);
     lblTitle->setText(QString::fromStdString(text.title));
     lblTips->setText(QString::fromStdString(text.tips).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    UpdateButtons();  // before the page may place the focus: a disabled Next hands its focus on
     PageWidget(iPage)->Entering(CollectAnswers());
-    UpdateButtons();
 }
 
 void frmSetup::UpdateButtons() {
@@ -188,8 +190,14 @@ void frmSetup::cmdGenSetup_Click() {
     const PackageAnswers answers = CollectAnswers();
     {
         WaitPointer hourglass;
-        MessageBoxFailureReporter reporter(m_seams.messageBoxes, this);
-        CreateSetupFiles(answers, {m_sApplicationFolder, DecimalSeparator(), reporter});
+        frmProgress progress(this);
+        MessageBoxFailureReporter failures(m_seams.messageBoxes, &progress);
+        const std::string sDecimalSeparator = DecimalSeparator();  // read on this thread
+        progress.Run(
+            [&](FailureReporter& reporter) {
+                CreateSetupFiles(answers, {m_sApplicationFolder, sDecimalSeparator, reporter});
+            },
+            failures);
     }
     frmSetupComplete complete(m_seams, this);
     complete.DisplaySetupInfo(QString::fromStdString(answers.packageDirectory), this);

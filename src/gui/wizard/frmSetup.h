@@ -52,6 +52,8 @@ private:
     void BuildFrame();
     void BuildPages();
     void BuildHelpMenu();
+    // Takes the site address from the settings file; a refused file is told.
+    void LoadSiteAddress();
 
     void ShowPage(Page iPage);
     void UpdateButtons();
@@ -68,6 +70,7 @@ private:
 
     Seams m_seams;
     const std::string m_sApplicationFolder;
+    std::string m_sSiteAddress;  // the Help menu's web pages lie under it
     Page m_iPage = kFirstPage;
     QPixmap m_monitor;
     bool m_bShownBefore = false;

@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <functional>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 #include "core/checks/DestinationInspection.h"
 #include "core/platform/Failure.h"
 #include "core/platform/FileSystem.h"
@@ -85,14 +89,69 @@ TEST(DestinationInspectionFormTest, BlanksNothingGivenAndRelativePaths) {
     EXPECT_EQ(PackageDirectoryOf(withSeparators), WithTrailingSeparator(work / "dest"));
 }
 
+struct RefusalCase {
+    const char* name;
+    DestinationState state;
+};
+
+void PrintTo(const RefusalCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class DestinationRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+const RefusalCase kRefusals[] = {
+    {"HoldsFiles", DestinationState::HoldsFiles},
+    {"HoldsLinks", DestinationState::HoldsLinks},
+    {"NotAFolder", DestinationState::NotAFolder},
+    {"Unreadable", DestinationState::Unreadable},
+    {"CurrentFolderGone", DestinationState::CurrentFolderGone},
+};
+
+// Every refusal of a given destination names its full path first, on a paragraph of its own.
+TEST_P(DestinationRefusalTest, NamesTheFullPathFirst) {
+    DestinationInspection inspection;
+    inspection.state = GetParam().state;
+    inspection.path = "/home/author/My Screen Savers/Night Sky";
+    inspection.reason = "Permission denied";
+    const std::string sRefusal = DestinationRefusal(inspection);
+    EXPECT_EQ(sRefusal.rfind(inspection.path + "\r\n\r\n", 0), 0u) << sRefusal;
+    EXPECT_GT(sRefusal.size(), inspection.path.size() + 4) << "the path alone tells nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, DestinationRefusalTest, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(DestinationInspectionFormTest, MessagesNameTheFullPath) {
     const TempFolder work;
-    WriteTextFile(work / "file.txt", "x");
-    const DestinationInspection file = InspectDestination(work / "file.txt");
-    EXPECT_EQ(DestinationRefusal(file).rfind(work / "file.txt", 0), 0u) << DestinationRefusal(file);
+    WriteTextFile(JoinPath(work / "full", "index.htm"), "x");
+    EXPECT_EQ(DestinationRefusal(InspectDestination(work / "full")),
+              work / "full" +
+                  "\r\n\r\nThe destination directory already contains files.  Setup wizard "
+                  "requires an empty "
+                  "directory to create the distribution program.  Please remove all files from "
+                  "this directory or "
+                  "select a new directory.");
     EXPECT_EQ(DestinationMissingQuestion("/x/new"),
               "/x/new\r\n\r\nThis directory doesn't exist.  Do you want to create it?");
     EXPECT_EQ(DestinationNotCreatedMessage("/x/new"), "/x/new\r\n\r\nThe destination directory could not be created.");
+}
+
+TEST(DestinationInspectionFormTest, FolderThatCannotBeListedIsToldAsExistingButUnreadable) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a folder is made unreadable here through POSIX permissions";
+#else
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root reads every folder, so none can be made unreadable for the test";
+    }
+    const TempFolder work;
+    fs::create_directory(ToNativePath(work / "locked"));
+    fs::permissions(ToNativePath(work / "locked"), fs::perms::none);
+    const DestinationInspection inspection = InspectDestination(work / "locked");
+    fs::permissions(ToNativePath(work / "locked"), fs::perms::owner_all);
+    EXPECT_EQ(inspection.state, DestinationState::Unreadable);
+    EXPECT_NE(DestinationRefusal(inspection).find("exists but cannot be read"), std::string::npos);
+#endif
 }
 
 TEST(AcceptDestinationTest, MakesAMissingFolderOneLevelAndRefusesTheRest) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 
@@ -17,6 +18,10 @@ namespace fs = std::filesystem;
 class RecordingReporter : public FailureReporter {
 public:
     void StepStarting(GenerationStep step) override { steps.push_back(step); }
+    void Progress(const CopyProgress& shown) override {
+        progress.push_back(shown);
+        EXPECT_EQ(shown.step, steps.back()) << "progress of a step that has not begun";
+    }
     void StepFailed(const std::string& sDescription) override { reports.push_back("step: " + sDescription); }
     void SetupKitCopyFailed(const std::string&, const std::string& sSource, const std::string& sTarget) override {
         reports.push_back("kit: " + FromNativePath(ToNativePath(sSource).filename()) + " -> " +
@@ -24,6 +29,7 @@ public:
     }
     std::vector<std::string> reports;
     std::vector<GenerationStep> steps;
+    std::vector<CopyProgress> progress;
 };
 
 const std::vector<std::string> kPackagedKit = {"AsycFilt.dl_", "MSVBVM50.dl_", "Setup.exe",
@@ -81,6 +87,58 @@ TEST_F(GenerationRunTest, EmptyContentListStillMakesTheSupportFolder) {
     EXPECT_TRUE(reporter.reports.empty());
     EXPECT_TRUE(fs::is_directory(ToNativePath(InPackage("support"))));
 }
+
+struct ProgressCase {
+    const char* name;
+    int iDeleted;                            // the content file deleted after listing; -1: none
+    std::vector<std::uintmax_t> bytesAfter;  // bytes copied after 0, 1, ... files, as far as the copy gets
+    std::uintmax_t bytesTotal;
+};
+
+void PrintTo(const ProgressCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class GenerationRunProgressTest : public GenerationRunTest, public ::testing::WithParamInterface<ProgressCase> {};
+
+// The content copy tells its count of files before the first file and after each one; the
+// bytes, once their sizes are read beside the copy, always, and in the last count surely. A
+// file gone since it was listed counts no bytes, and the count ends where it fails.
+TEST_P(GenerationRunProgressTest, ContentCopyCountsFilesAndBytes) {
+    const std::string sizes[] = {std::string(100, 'a'), std::string(2000, 'b'), std::string(30, 'c')};
+    for (size_t i = 0; i < answers.contentFiles.size(); ++i) {
+        WriteTextFile(answers.contentFiles[i].path, sizes[i]);
+    }
+    if (GetParam().iDeleted >= 0) {
+        fs::remove(ToNativePath(answers.contentFiles[static_cast<size_t>(GetParam().iDeleted)].path));
+    }
+    Run();
+
+    const std::vector<std::uintmax_t>& bytesAfter = GetParam().bytesAfter;
+    ASSERT_EQ(reporter.progress.size(), bytesAfter.size());
+    bool bCounted = false;
+    for (size_t i = 0; i < reporter.progress.size(); ++i) {
+        const CopyProgress& shown = reporter.progress[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(shown.filesDone, i);
+        EXPECT_EQ(shown.filesTotal, 3u);
+        EXPECT_TRUE(shown.bytesCounted || !bCounted) << "the bytes went uncounted again";
+        bCounted = shown.bytesCounted;
+        EXPECT_EQ(shown.bytesDone, bCounted ? bytesAfter[i] : 0);
+        EXPECT_EQ(shown.bytesTotal, bCounted ? GetParam().bytesTotal : 0);
+    }
+    if (reporter.progress.back().filesDone == 3) {
+        EXPECT_TRUE(reporter.progress.back().bytesCounted) << "the last count has no bytes";
+    }
+}
+
+const ProgressCase kProgressCases[] = {
+    {"EveryFileCopied", -1, {0, 100, 2100, 2130}, 2130},
+    {"SecondFileGone", 1, {0, 100}, 130},
+};
+
+INSTANTIATE_TEST_SUITE_P(Counts, GenerationRunProgressTest, ::testing::ValuesIn(kProgressCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Each failing step is reported once and the run goes on with the next step.
 struct FailureCase {

@@ -50,8 +50,8 @@ public:  // the refusal table prepares the fixture from outside
 
     // Builds as the command line asks, with a comma for the decimal separator.
     int Build(std::ostream& output, std::ostream& errors) {
-        return RunWithoutWindow(ReadProgramArguments(arguments), {appFolder.Path(), ","}, output,
-                                errors);
+        return RunWithoutWindow(ReadProgramArguments(arguments),
+                                {appFolder.Path(), ",", outputIsTerminal}, output, errors);
     }
 
     int Run() {
@@ -70,6 +70,7 @@ public:  // the refusal table prepares the fixture from outside
     AnswersJson answers;
     std::string answersText;  // in place of the answers, when not empty
     std::vector<std::string> arguments = {"--build", answersFile};
+    bool outputIsTerminal = false;
     std::ostringstream out;
     std::ostringstream err;
 };
@@ -98,6 +99,38 @@ TEST_F(HeadlessBuildTest, BuildsThePackageStepByStepIntoANewFolder) {
     EXPECT_NE(sSettings.find("AboutWidth=12,5\r\n"), std::string::npos) << sSettings;
     const std::string sSetupList = ReadTextFile(InPackage("Setup.lst"));
     EXPECT_NE(sSetupList.find("Control1=clock.ocx "), std::string::npos) << "the registration mark";
+}
+
+TEST_F(HeadlessBuildTest, OnATerminalTheContentCopyRedrawsOneLineInPlace) {
+    outputIsTerminal = true;
+    EXPECT_EQ(Run(), kExitBuilt) << err.str();
+
+    const std::string sOut = out.str();
+    const std::string sStep4 = "Step 4 of 6: Copying the content files\n";
+    const size_t iBar = sOut.find(sStep4) + sStep4.size();
+    const size_t iStep5 = sOut.find("Step 5 of 6");
+    ASSERT_LT(iBar, iStep5) << sOut;
+    const std::string sBar = sOut.substr(iBar, iStep5 - iBar);
+    EXPECT_EQ(sBar.rfind("\r[............]  0/2 files", 0), 0u) << sBar;
+    const std::string sLast = sBar.substr(sBar.rfind('\r') + 1);
+    EXPECT_EQ(sLast.rfind("[############]  2/2 files  40/40 B  ", 0), 0u) << sLast;
+    EXPECT_EQ(sLast.back(), '\n') << "the next step starts a line of its own";
+    EXPECT_EQ(sOut.find('\r'), sOut.find("\r[")) << "only the bar is redrawn";
+}
+
+TEST_F(HeadlessBuildTest, QuietPrintsOnlyTheFailures) {
+    arguments.push_back("--quiet");
+    EXPECT_EQ(Run(), kExitBuilt) << err.str();
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "");
+    EXPECT_TRUE(Exists(InPackage(JoinPath("support", "index.htm"))));
+
+    fs::remove_all(ToNativePath(packageDirectory));
+    fs::create_directories(ToNativePath(InPackage("support")));  // fails the content copy
+    EXPECT_EQ(Build(out, err), kExitStepFailed);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str().rfind("Failed: A file or folder of that name already exists", 0), 0u)
+        << err.str();
 }
 
 TEST_F(HeadlessBuildTest, TicksDependenciesInTheListsOrderAndSpelling) {
@@ -226,7 +259,7 @@ const RefusalCase kRefusalCases[] = {
      "gives \"screens.startup\" an answer the wizard refuses:\nThe startup file/url field must"},
     {"DestinationHoldsFiles",
      [](HeadlessBuildTest& test) { test.answers["destination"] = test.work / "content"; },
-     "which the wizard refuses:\nThe destination directory already contains files."},
+     "\n\nThe destination directory already contains files."},
     {"DestinationParentMissing",
      [](HeadlessBuildTest& test) {
          test.answers["destination"] = JoinPath(test.work / "missing", "package");

@@ -14,6 +14,7 @@ struct RequestCase {
     std::string answersFile;
     std::optional<std::string> destination;
     std::string mistake;  // the start of it
+    bool quiet = false;
     bool strict = false;
     FindingsFormat format = FindingsFormat::Text;
 };
@@ -25,6 +26,17 @@ TEST(ProgramRequestTest, ReadsEveryWayToStartTheProgram) {
         {{"--build", "night.json"}, ProgramMode::Build, "night.json", std::nullopt, ""},
         {{"--build", "night.json", "--dest", "out"}, ProgramMode::Build, "night.json", "out", ""},
         {{"--dest", "out", "--build", "night.json"}, ProgramMode::Build, "night.json", "out", ""},
+        {{"--build", "night.json", "--quiet"},
+         ProgramMode::Build,
+         "night.json",
+         std::nullopt,
+         "",
+         true},
+        {{"--quiet", "night.json"},
+         ProgramMode::Mistake,
+         "",
+         std::nullopt,
+         "--quiet goes with --build"},
         {{"--help"}, ProgramMode::Help, "", std::nullopt, ""},
         {{"--build", "night.json", "-h"}, ProgramMode::Help, "night.json", std::nullopt, ""},
         {{"--build"}, ProgramMode::Mistake, "", std::nullopt, "--build needs the answers file"},
@@ -60,13 +72,15 @@ TEST(ProgramRequestTest, ReadsEveryWayToStartTheProgram) {
          "night.json",
          std::nullopt,
          "",
+         false,
          true,
          FindingsFormat::Json},
-        {{"--build", "night.json", "--format", "text", "--strict", "--dest", "out"},
+        {{"--build", "night.json", "--strict", "--dest", "out", "--quiet"},
          ProgramMode::Build,
          "night.json",
          "out",
          "",
+         true,
          true},
         {{"--check"}, ProgramMode::Mistake, "", std::nullopt, "--check needs the answers file"},
         {{"--check", "a.json", "--format"},
@@ -94,6 +108,16 @@ TEST(ProgramRequestTest, ReadsEveryWayToStartTheProgram) {
          "",
          std::nullopt,
          "--dest goes with --build: --check builds nothing"},
+        {{"--check", "a.json", "--quiet"},
+         ProgramMode::Mistake,
+         "",
+         std::nullopt,
+         "--quiet goes with --build: --check prints nothing but the findings"},
+        {{"--build", "a.json", "--quiet", "--format", "text"},
+         ProgramMode::Mistake,
+         "",
+         std::nullopt,
+         "--quiet leaves out the findings, which --format shapes"},
         {{"a.json", "--strict"},
          ProgramMode::Mistake,
          "",
@@ -114,6 +138,7 @@ TEST(ProgramRequestTest, ReadsEveryWayToStartTheProgram) {
             row.mode == ProgramMode::Check) {
             EXPECT_EQ(request.answersFile, row.answersFile) << sCase;
             EXPECT_EQ(request.destination, row.destination) << sCase;
+            EXPECT_EQ(request.quiet, row.quiet) << sCase;
             EXPECT_EQ(request.strict, row.strict) << sCase;
             EXPECT_EQ(request.format, row.format) << sCase;
         }

@@ -20,10 +20,14 @@ Control* ControlOf(QDialog& window, const char* name) {
     return control;
 }
 
-// The completion window over an owner of its own, filled with a package directory.
+// The completion window over an owner of its own in the wizard's 8 pt face, filled with a
+// package directory.
 class CompletionWindowTest : public ::testing::Test {
 protected:
     void Display(const QString& sSetupDir, ScriptedModalWindows::Action action) {
+        QFont dialogFont(QStringLiteral("Liberation Sans"));
+        dialogFont.setPointSizeF(8.0);
+        owner.setFont(dialogFont);
         owner.show();
         frmSetupComplete complete(seams.Get(), &owner);
         seams.modalWindows.Expect(std::move(action));
@@ -87,6 +91,25 @@ TEST_F(CompletionWindowTest, LabelShowsTheDirectoryAsPassedAfterAnEmptyLine) {
         EXPECT_EQ(ControlOf<QLabel>(window, "lblSetupDir")->text(), kIntroduction + "\n\n" + sSetupDir);
         EXPECT_TRUE(ControlOf<QPushButton>(window, "cmdDone")->isDefault());
         EXPECT_EQ(window.parentWidget(), &owner);
+        window.close();
+    });
+}
+
+TEST_F(CompletionWindowTest, LongDirectoryLosesItsMiddleAndKeepsItsEndsTheEmptyLineAndAToolTip) {
+    const QString sSetupDir =
+        "C:\\" + QString("A Folder With A Long Name\\").repeated(8) + "Night Sky\\";
+    Display(sSetupDir, [&](QDialog& window) {
+        auto* label = ControlOf<QLabel>(window, "lblSetupDir");
+        const QStringList lines = label->text().split('\n');
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_EQ(lines[0], kIntroduction);
+        EXPECT_EQ(lines[1], "");
+        EXPECT_TRUE(lines[2].startsWith("C:\\A Folder")) << lines[2].toStdString();
+        EXPECT_TRUE(lines[2].endsWith("\\Night Sky\\")) << lines[2].toStdString();
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(lines[2]), label->contentsRect().width());
+        EXPECT_LE(label->heightForWidth(label->width()), label->height())
+            << "the text is cut off at the bottom";
+        EXPECT_EQ(label->toolTip(), sSetupDir);
         window.close();
     });
 }

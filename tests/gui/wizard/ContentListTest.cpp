@@ -2,8 +2,10 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QTest>
 #include <QUrl>
 
 #include "core/platform/NativePath.h"
@@ -176,6 +178,39 @@ TEST_F(ContentListTest, ScreenTextsSurviveLeavingAndReenteringPageFive) {
     EXPECT_EQ(Text("cboStartup"), "http://example.com/night-sky/");
     EXPECT_EQ(Text("cboAbout"), "about.htm");
     EXPECT_EQ(Offered("cboAbout"), (QStringList{"", "index.htm"}));
+}
+
+// What is typed is what is written: no list completes a typed text on its own, and a page
+// is still picked from the list.
+TEST_F(ContentListTest, ScreenTextsStayAsTypedAndPagesArePickedFromTheList) {
+    AddContentFiles({Content("index.htm"), Content("about.htm")});
+    GoToPage(Page::Screens);
+    QApplication::setActiveWindow(wizard.get());
+    for (const char* sList : kScreenLists) {
+        SCOPED_TRACE(sList);
+        auto* list = Find<QComboBox>(sList);
+        list->setFocus();
+        Type(sList, "ab");
+        QTest::keyClick(list->lineEdit(), Qt::Key_Tab);
+        EXPECT_EQ(Text(sList), "ab");
+        EXPECT_FALSE(list->hasFocus());
+
+        list->showPopup();
+        QAbstractItemView* popup = list->view();
+        const QModelIndex about = popup->model()->index(1, 0);
+        ASSERT_EQ(about.data().toString(), "about.htm");
+        QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(about).center());
+        EXPECT_EQ(Text(sList), "about.htm");
+    }
+
+    // The first Enter presses Next, which checks "index" as typed: no listed file has that name.
+    auto* startup = Find<QComboBox>("cboStartup");
+    startup->setFocus();
+    Type("cboStartup", "index");
+    seams.messageBoxes.Expect({MessageId::StartupRefused, MessageIcon::Information});
+    QTest::keyClick(startup->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(CurrentPage(), Page::Screens);
+    EXPECT_EQ(Text("cboStartup"), "index");
 }
 
 }  // namespace

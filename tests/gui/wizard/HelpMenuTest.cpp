@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include "core/platform/NativePath.h"
@@ -13,21 +15,21 @@ enum class Opens { Nothing, HelpPage, SitePage, AboutWindow };
 struct MenuRow {
     const char* item;
     Opens opens;
-    const char* address;  // of a site page
+    const char* page;  // of a site page, under the site address
 };
 
 const MenuRow kMenu[] = {
     {"mnuHelpSub0", Opens::HelpPage, ""},
     {"mnuHelpSub1", Opens::Nothing, ""},
     {"mnuHelpSub2", Opens::Nothing, ""},  // only opens its submenu
-    {"mnuHelpSubSub0", Opens::SitePage, "https://www.quillmark.example/products/glimvane/glimforge/freestuff.htm"},
-    {"mnuHelpSubSub1", Opens::SitePage, "https://www.quillmark.example/products/glimvane/glimforge/whatshot.htm"},
-    {"mnuHelpSubSub2", Opens::SitePage, "https://www.quillmark.example/products/glimvane/glimforge/faq.htm"},
+    {"mnuHelpSubSub0", Opens::SitePage, "products/glimvane/glimforge/freestuff.htm"},
+    {"mnuHelpSubSub1", Opens::SitePage, "products/glimvane/glimforge/whatshot.htm"},
+    {"mnuHelpSubSub2", Opens::SitePage, "products/glimvane/glimforge/faq.htm"},
     {"mnuHelpSubSub3", Opens::Nothing, ""},
-    {"mnuHelpSubSub4", Opens::SitePage, "https://www.quillmark.example/feedback.htm"},
+    {"mnuHelpSubSub4", Opens::SitePage, "feedback.htm"},
     {"mnuHelpSubSub5", Opens::Nothing, ""},
-    {"mnuHelpSubSub6", Opens::SitePage, "https://www.quillmark.example/"},
-    {"mnuHelpSub3", Opens::SitePage, "https://www.quillmark.example/support.htm"},
+    {"mnuHelpSubSub6", Opens::SitePage, "index.htm"},  // the home page of the shipped pages
+    {"mnuHelpSub3", Opens::SitePage, "support.htm"},
     {"mnuHelpSub4", Opens::Nothing, ""},
     {"mnuHelpSub5", Opens::AboutWindow, ""},
 };
@@ -37,6 +39,10 @@ protected:
     void SetUp() override {
         WizardFixture::SetUp();
         OpenWizard();
+        Fill();
+    }
+
+    void Fill() {
         SetText("txtName", "Night Sky");
         SetText("txtSetupDest", QString::fromStdString(packageDirectory));
         SetText("cboStartup", "http://example.com/night-sky/");
@@ -45,6 +51,20 @@ protected:
     }
 
     std::string HelpPage() const { return JoinPath(JoinPath(appFolder.Path(), "help"), "help.htm"); }
+
+    // The pages shipped in the application folder, as a file address.
+    std::string ShippedPages() const { return "file://" + appFolder.Path() + "/site/"; }
+
+    // Chooses the item and answers what it opened in the browser.
+    std::vector<std::string> Choose(const char* sItem) {
+        const size_t iOpenedBefore = seams.sharedUtilities.Opened().size();
+        auto* item = Find<QAction>(sItem);
+        if (item) {
+            item->trigger();
+        }
+        return {seams.sharedUtilities.Opened().begin() + iOpenedBefore,
+                seams.sharedUtilities.Opened().end()};
+    }
 
     // The page and every entry that the menu must leave alone.
     QStringList State() const {
@@ -61,26 +81,58 @@ TEST_F(HelpMenuTest, EachItemOpensItsDocumentAndLeavesTheWizardAsItWas) {
     const QStringList before = State();
     for (const MenuRow& row : kMenu) {
         SCOPED_TRACE(row.item);
-        const size_t iOpenedBefore = seams.sharedUtilities.Opened().size();
         const int iWindowsBefore = seams.modalWindows.Shown().size();
         if (row.opens == Opens::AboutWindow) {
             seams.modalWindows.Expect([](QDialog& about) { about.close(); });
         }
-        auto* item = Find<QAction>(row.item);
-        ASSERT_NE(item, nullptr);
-        item->trigger();
-
-        const std::vector<std::string> opened(seams.sharedUtilities.Opened().begin() + iOpenedBefore,
-                                              seams.sharedUtilities.Opened().end());
+        const std::vector<std::string> opened = Choose(row.item);
         switch (row.opens) {
             case Opens::HelpPage: EXPECT_EQ(opened, std::vector<std::string>{HelpPage()}); break;
-            case Opens::SitePage: EXPECT_EQ(opened, std::vector<std::string>{row.address}); break;
+            case Opens::SitePage:
+                EXPECT_EQ(opened, std::vector<std::string>{ShippedPages() + row.page});
+                break;
             case Opens::Nothing:
             case Opens::AboutWindow: EXPECT_TRUE(opened.empty()); break;
         }
         const QStringList windows = seams.modalWindows.Shown().mid(iWindowsBefore);
         EXPECT_EQ(windows, row.opens == Opens::AboutWindow ? QStringList{"frmAbout"} : QStringList{});
         EXPECT_EQ(State(), before);
+    }
+}
+
+TEST_F(HelpMenuTest, SettingsFileLeadsTheWebItemsToAnotherSite) {
+    WriteTextFile(
+        appFolder / "settings.ini",
+        "; a distributor's site\r\n[Help]\r\nSiteAddress = https://savers.example/glimforge/\r\n");
+    OpenWizard();
+    Fill();
+    EXPECT_EQ(Choose("mnuHelpSubSub2"),
+              std::vector<std::string>{
+                  "https://savers.example/glimforge/products/glimvane/glimforge/faq.htm"});
+    EXPECT_EQ(Choose("mnuHelpSubSub6"),
+              std::vector<std::string>{"https://savers.example/glimforge/"});
+    // The help page stays the wizard's own.
+    EXPECT_EQ(Choose("mnuHelpSub0"), std::vector<std::string>{HelpPage()});
+}
+
+TEST_F(HelpMenuTest, RefusedSettingsFileIsToldAtOpeningAndTheShippedPagesServe) {
+    WriteTextFile(appFolder / "settings.ini", "[Help]\nSiteAddress=www.savers.example\n");
+    seams.messageBoxes.Expect({MessageId::SiteSettingRefused, MessageIcon::Warning,
+                               MessageButtons::Ok, "Glimforge",
+                               QString::fromStdString(appFolder / "settings.ini")});
+    OpenWizard();
+    EXPECT_TRUE(seams.messageBoxes.AllShown());
+    EXPECT_EQ(Choose("mnuHelpSub3"), std::vector<std::string>{ShippedPages() + "support.htm"});
+}
+
+TEST_F(HelpMenuTest, MenusReadInTheWindowsOwnFont) {
+    QList<QWidget*> menus{wizard->findChild<QMenuBar*>()};
+    for (QMenu* menu : wizard->findChildren<QMenu*>()) {
+        menus.push_back(menu);
+    }
+    ASSERT_EQ(menus.size(), 3);  // the bar, Help and its web submenu
+    for (const QWidget* menu : menus) {
+        EXPECT_EQ(menu->font(), wizard->font()) << menu->objectName().toStdString();
     }
 }
 

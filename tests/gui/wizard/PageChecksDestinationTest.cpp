@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <QDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -72,11 +73,27 @@ TEST_F(PageChecksDestinationTest, FolderWithoutPlainFilesIsEmpty) {
 
 TEST_F(PageChecksDestinationTest, FolderWithAPlainFileIsRefused) {
     WriteTextFile(workFolder / "full/index.htm", "<html></html>");
-    seams.messageBoxes.Expect({MessageId::DestinationRefused, MessageIcon::Warning});
+    seams.messageBoxes.Expect({MessageId::DestinationRefused, MessageIcon::Warning,
+                               MessageButtons::Ok, "Glimforge", Folder("full") + "\r\n"});
     NextWithDestination(Folder("full"));
     EXPECT_EQ(CurrentPage(), Page::Destination);
     EXPECT_EQ(Text("txtSetupDest"), Folder("full"));  // the directory list moved there
     EXPECT_TRUE(Exists(workFolder / "full/index.htm"));
+}
+
+TEST_F(PageChecksDestinationTest, FolderThatCannotBeReadIsToldAsSuchAndNothingIsMade) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root reads every folder, so none can be made unreadable for the test";
+    }
+    std::filesystem::create_directory(ToNativePath(workFolder / "locked"));
+    std::filesystem::permissions(ToNativePath(workFolder / "locked"), std::filesystem::perms::none);
+    seams.messageBoxes.Expect({MessageId::DestinationRefused, MessageIcon::Warning,
+                               MessageButtons::Ok, "Glimforge", Folder("locked") + "\r\n"});
+    NextWithDestination(Folder("locked"));
+    std::filesystem::permissions(ToNativePath(workFolder / "locked"),
+                                 std::filesystem::perms::owner_all);
+    EXPECT_EQ(CurrentPage(), Page::Destination);
+    EXPECT_TRUE(std::filesystem::is_empty(ToNativePath(workFolder / "locked")));
 }
 
 TEST_F(PageChecksDestinationTest, MissingFolderAnsweredNoCreatesNothing) {

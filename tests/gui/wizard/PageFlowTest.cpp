@@ -1,8 +1,10 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 #include "gui/widgets/CloseScreenSaver.h"
@@ -68,6 +70,20 @@ TEST_F(PageFlowTest, EnterOnPageSevenDoesNotAdvance) {
     QTest::keyClick(wizard.get(), Qt::Key_Return);
     EXPECT_EQ(CurrentPage(), Page::Finish);
     EXPECT_TRUE(wizard->isVisible());
+}
+
+TEST_F(PageFlowTest, EnterRightAfterArrivingOnPageSevenStartsNothing) {
+    QApplication::setActiveWindow(wizard.get());
+    GoToPage(Page::Closing);
+    Find<QPushButton>("cmdNext")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(CurrentPage(), Page::Finish);
+
+    // Strict seams: a save dialog or a completion window would fail the test.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(CurrentPage(), Page::Finish);
+    EXPECT_TRUE(wizard->isVisible());
+    EXPECT_TRUE(std::filesystem::is_empty(ToNativePath(packageDirectory)));
 }
 
 TEST_F(PageFlowTest, EnterPressesNext) {

@@ -37,6 +37,7 @@ void FinishPage::Entering(const PackageAnswers& answers) {
     }
     lblPreflight->setText(
         tr("Pre-flight check: %1").arg(QString::fromStdString(SummaryLine(m_report))));
+    setFocus();
 }
 
 void FinishPage::cmdPreflightDetails_Click() {

@@ -18,6 +18,10 @@ public:
     FinishPage(const Seams& seams, QWidget* parent);
 
     bool Check(const PackageAnswers& answers) override;
+
+    // Runs the pre-flight check and sums it up. Takes the focus itself, where Enter presses
+    // nothing: Next is disabled here, and a focused button would take the Enter that was
+    // meant for Next.
     void Entering(const PackageAnswers& answers) override;
 
     void cmdPreflightDetails_Click();

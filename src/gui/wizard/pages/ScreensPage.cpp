@@ -52,6 +52,9 @@ ScreensPage::ScreensPage(const Seams& seams, QWidget* parent) : WizardPage(Page:
         QComboBox* list = Place(new QComboBox(this), row.listName, TwipsRect(2520, iTop, 3015, 315));
         list->setEditable(true);
         list->setInsertPolicy(QComboBox::NoInsert);  // typing names a page; it adds no entry
+        // No completion: a typed "ab" must not become "about.htm" on its own; the list still
+        // offers its pages.
+        list->setCompleter(nullptr);
         label->setBuddy(list);
         *lists[i] = list;
         iTop += 360;
