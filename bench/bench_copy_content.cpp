@@ -21,6 +21,7 @@
 #include "core/generator/CopyProgressCounter.h"
 #include "core/generator/CopySteps.h"
 #include "core/headless/ConsoleReporter.h"
+#include "core/platform/FileReplacement.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/NativePath.h"
 

@@ -1,5 +1,5 @@
-// Saves a picture of each wizard page and of the completion, About and File Details
-// windows, to look at the windows as an author sees them.
+// Saves a picture of each wizard page and of the pre-flight check's findings, the
+// completion, About and File Details windows, to look at the windows as an author sees them.
 // Usage: glimforge_screenshots OUTPUT_FOLDER (run under a display, e.g. xvfb-run).
 #include <QAction>
 #include <QApplication>
@@ -48,9 +48,10 @@ int main(int argc, char* argv[]) {
     }
     const QDir output(QString::fromLocal8Bit(argv[1]));
     glimforge::QtSeams realSeams;
-    GrabbingModalWindows grabber(
-        output, {QStringLiteral("complete.png"), QStringLiteral("complete-long.png"),
-                 QStringLiteral("about.png"), QStringLiteral("filedetails.png")});
+    GrabbingModalWindows grabber(output,
+                                 {QStringLiteral("preflight.png"), QStringLiteral("complete.png"),
+                                  QStringLiteral("complete-long.png"), QStringLiteral("about.png"),
+                                  QStringLiteral("filedetails.png")});
     const glimforge::Seams real = realSeams.Get();
     const glimforge::Seams seams{real.messageBoxes, real.fileDialogs, grabber, real.sharedUtilities,
                                  real.processStarter};
@@ -79,6 +80,7 @@ int main(int argc, char* argv[]) {
         }
         next->click();
     }
+    wizard.findChild<QPushButton*>(QStringLiteral("cmdPreflightDetails"))->click();  // on page 7
     // Finish's progress, part of the way through the content copy.
     glimforge::frmProgress progress(&wizard);
     progress.ShowProgress(

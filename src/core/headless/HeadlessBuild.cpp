@@ -10,6 +10,7 @@
 #include "core/content/DependencyCatalogue.h"
 #include "core/generator/GenerationRun.h"
 #include "core/headless/ConsoleReporter.h"
+#include "core/headless/HeadlessPreflight.h"
 #include "core/headless/HelpText.h"
 #include "core/platform/Failure.h"
 #include "core/platform/Text.h"
@@ -18,24 +19,43 @@ namespace glimforge {
 
 namespace {
 
-// The answers of a request, checked as the wizard's pages check them, with the
-// package directory in place. Refusals are Failures; only the last check, which may
-// make the destination, writes anything.
+// The answers of a request, checked as the wizard's pages check them. Refusals are
+// Failures; only the destination's check, which may make the destination, writes anything.
 class AnswersCheck {
 public:
     AnswersCheck(const ProgramRequest& request, const std::string& sApplicationFolder,
                  std::ostream& err)
         : m_request(request), m_sApplicationFolder(sApplicationFolder), m_err(err) {}
 
-    PackageAnswers Accepted() const {
+    // Every answer but the destination, which --check does not need.
+    PackageAnswers Checked() const {
         PackageAnswers answers = ReadAnswersFile(m_request.answersFile);
         answers.dependencies = TickedInListOrder(answers.dependencies);
         RefuseAnswer(AnswersField::kName, ScreenSaverNameProblem(answers.name));
-        RefuseAnswer(
-            std::string(AnswersField::kScreens) + "." + kScreenFields[0].name,
-            StartupEntryProblem(answers.screens.startup, ContentPaths(answers.contentFiles)));
-        answers.packageDirectory = PackageDirectory(answers.packageDirectory);
+        RefuseAnswer(std::string(AnswersField::kScreens) + "." + kScreenFields[0].name,
+                     StartupEntryProblem(answers.screens.startup, ContentPaths(answers.contentFiles)));
         return answers;
+    }
+
+    // The package directory, made when it is missing.
+    std::string PackageDirectory(const std::string& sAnswered) const {
+        std::string sDestination = sAnswered;
+        std::string sSource = AnswersFileRefusal(m_request.answersFile, "gives the destination");
+        if (m_request.destination) {
+            sDestination = *m_request.destination;  // a relative one is taken from the current folder
+            sSource = "--dest gives the destination";
+        } else if (TrimSpaces(sDestination).empty()) {
+            throw Failure(AnswersFileRefusal(m_request.answersFile,
+                                             "gives no destination. Name the package folder "
+                                             "with --dest DIR, or in its field \"" +
+                                                 std::string(AnswersField::kDestination) + "\"."));
+        }
+        try {
+            return AcceptDestination(sDestination);
+        } catch (const Failure& refusal) {
+            throw Failure(sSource + " " + Quoted(TrimSpaces(sDestination)) +
+                          ", which the wizard refuses:\r\n" + refusal.Description());
+        }
     }
 
 private:
@@ -64,27 +84,6 @@ private:
         }
     }
 
-    std::string PackageDirectory(const std::string& sAnswered) const {
-        std::string sDestination = sAnswered;
-        std::string sSource = AnswersFileRefusal(m_request.answersFile, "gives the destination");
-        if (m_request.destination) {
-            sDestination =
-                *m_request.destination;  // a relative one is taken from the current folder
-            sSource = "--dest gives the destination";
-        } else if (TrimSpaces(sDestination).empty()) {
-            throw Failure(AnswersFileRefusal(m_request.answersFile,
-                                             "gives no destination. Name the package folder "
-                                             "with --dest DIR, or in its field \"" +
-                                                 std::string(AnswersField::kDestination) + "\"."));
-        }
-        try {
-            return AcceptDestination(sDestination);
-        } catch (const Failure& refusal) {
-            throw Failure(sSource + " " + Quoted(TrimSpaces(sDestination)) +
-                          ", which the wizard refuses:\r\n" + refusal.Description());
-        }
-    }
-
     const ProgramRequest& m_request;
     const std::string& m_sApplicationFolder;
     std::ostream& m_err;
@@ -94,26 +93,34 @@ ConsoleStyle ConsoleStyleOf(const ProgramRequest& request, const BuildEnvironmen
     if (request.quiet) {
         return ConsoleStyle::Quiet;
     }
-    return environment.outputIsTerminal ? ConsoleStyle::ProgressBar : ConsoleStyle::Lines;
+    // With JSON findings the steps go to the error stream, which need not be the terminal.
+    const bool bBar = environment.outputIsTerminal && request.format == FindingsFormat::Text;
+    return bBar ? ConsoleStyle::ProgressBar : ConsoleStyle::Lines;
 }
 
+// The findings come first, so that --strict refuses before the destination is made.
 int BuildFromAnswers(const ProgramRequest& request, const BuildEnvironment& environment,
                      std::ostream& out, std::ostream& err) {
     PackageAnswers answers;
     FolderLock claim;  // held until the package is written
     try {
-        answers = AnswersCheck(request, environment.applicationFolder, err).Accepted();
+        const AnswersCheck check(request, environment.applicationFolder, err);
+        answers = check.Checked();
+        RunPreflightFor(request, answers, out);
+        answers.packageDirectory = check.PackageDirectory(answers.packageDirectory);
         claim = ClaimDestination(answers.packageDirectory);
     } catch (const Failure& refusal) {
         err << ConsoleLines(refusal.Description()) << "\nNothing was built." << std::endl;
         return kExitRefused;
     }
+    // JSON lines keep the output to themselves; the steps are told on the error stream.
+    std::ostream& progress = request.format == FindingsFormat::Json ? err : out;
     const ConsoleStyle style = ConsoleStyleOf(request, environment);
     if (style != ConsoleStyle::Quiet) {
-        out << "Building " << Quoted(TrimSpaces(answers.name)) << " into "
-            << Quoted(answers.packageDirectory) << std::endl;
+        progress << "Building " << Quoted(TrimSpaces(answers.name)) << " into "
+                 << Quoted(answers.packageDirectory) << std::endl;
     }
-    ConsoleReporter reporter(out, err, style);
+    ConsoleReporter reporter(progress, err, style);
     CreateSetupFiles(answers, {environment.applicationFolder, environment.decimalSeparator, reporter});
     if (reporter.FailedSteps() > 0) {
         err << "The package is incomplete: " << reporter.FailedSteps() << " of "
@@ -121,9 +128,21 @@ int BuildFromAnswers(const ProgramRequest& request, const BuildEnvironment& envi
         return kExitStepFailed;
     }
     if (style != ConsoleStyle::Quiet) {
-        out << "The package is complete." << std::endl;
+        progress << "The package is complete." << std::endl;
     }
     return kExitBuilt;
+}
+
+int CheckAnswers(const ProgramRequest& request, const BuildEnvironment& environment,
+                 std::ostream& out, std::ostream& err) {
+    try {
+        const PackageAnswers answers =
+            AnswersCheck(request, environment.applicationFolder, err).Checked();
+        return RunPreflightFor(request, answers, out) == 0 ? kExitNoWarnings : kExitWarnings;
+    } catch (const Failure& refusal) {
+        err << ConsoleLines(refusal.Description()) << std::endl;
+        return kExitRefused;
+    }
 }
 
 }  // namespace
@@ -136,6 +155,8 @@ int RunWithoutWindow(const ProgramRequest& request, const BuildEnvironment& envi
             return kExitBuilt;
         case ProgramMode::Build:
             return BuildFromAnswers(request, environment, out, err);
+        case ProgramMode::Check:
+            return CheckAnswers(request, environment, out, err);
         case ProgramMode::Mistake:
         case ProgramMode::Wizard:
             break;

@@ -106,7 +106,15 @@ std::string ReadWholeFile(const std::string& sPath, std::string& bytes) {
     if (!file) {
         return SystemReason();
     }
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    // One read of the size the file has; the rest, should it have grown since, after it.
+    std::error_code sizeError;
+    const std::uintmax_t iSize = fs::file_size(path, sizeError);
+    bytes.resize(sizeError ? 0 : static_cast<size_t>(iSize));
+    file.read(&bytes[0], static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(file.gcount()));
+    if (file) {
+        bytes.append(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
     return file.bad() ? SystemReason() : std::string();
 }
 

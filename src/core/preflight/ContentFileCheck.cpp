@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "core/content/FileNameOnly.h"
 #include "core/platform/Failure.h"
@@ -34,7 +35,7 @@ void AddPageFindings(const std::string& sPath, const ContentNameIndex& listed,
     if (!sProblem.empty()) {
         throw Failure(sProblem);
     }
-    const DecodedPage page = DecodePage(bytes);
+    const DecodedPage page = DecodePage(std::move(bytes));
     if (!page.problem.empty()) {
         const std::string sName = FileNameOnly(sPath);
         findings.push_back(MakeFinding(FindingKind::BrokenPage, sName, sName, 0, page.problem));

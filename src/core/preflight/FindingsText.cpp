@@ -8,13 +8,6 @@ namespace glimforge {
 
 namespace {
 
-// "1 note", "2 notes"; the plural given where it is not the thing and an s.
-std::string Counted(std::size_t iCount, const std::string& sThing,
-                    const std::string& sThings = "") {
-    const std::string sPlural = sThings.empty() ? sThing + "s" : sThings;
-    return std::to_string(iCount) + " " + (iCount == 1 ? sThing : sPlural);
-}
-
 template <typename Test>
 std::size_t CountWhere(const PreflightReport& report, Test test) {
     return static_cast<std::size_t>(
@@ -23,13 +16,24 @@ std::size_t CountWhere(const PreflightReport& report, Test test) {
 
 }  // namespace
 
+std::string Counted(std::size_t iCount, const std::string& sThing, const std::string& sThings) {
+    const std::string sPlural = sThings.empty() ? sThing + "s" : sThings;
+    return std::to_string(iCount) + " " + (iCount == 1 ? sThing : sPlural);
+}
+
+std::string FindingPlace(const Finding& finding) {
+    return finding.line == 0 ? finding.source
+                             : finding.source + " line " + std::to_string(finding.line);
+}
+
+std::string ShownReference(const Finding& finding) {
+    return finding.reference == finding.source ? "" : finding.reference;
+}
+
 std::string FindingLine(const Finding& finding) {
     std::string sLine = std::string(SeverityName(finding.severity)) + ": page " +
-                        std::to_string(finding.page) + ", " + finding.source;
-    if (finding.line != 0) {
-        sLine += " line " + std::to_string(finding.line);
-    }
-    if (finding.reference != finding.source) {
+                        std::to_string(finding.page) + ", " + FindingPlace(finding);
+    if (!ShownReference(finding).empty()) {
         sLine += ", " + Quoted(finding.reference);
     }
     return sLine + ": " + finding.message;

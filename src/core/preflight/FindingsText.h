@@ -14,11 +14,20 @@ namespace glimforge {
 // reference is left out where it is the source itself.
 std::string FindingLine(const Finding& finding);
 
+// Where the finding stands: "index.htm line 12", "About", "starfield.ocx".
+std::string FindingPlace(const Finding& finding);
+
+// The reference as the finding names it; empty where it is the source itself.
+std::string ShownReference(const Finding& finding);
+
 // "The package will hold 6 content files of 123456 bytes in all; the pages use 2 web addresses."
 std::string TotalsLine(const PreflightReport& report);
 
 // "2 warnings, 1 note", or "No warnings or notes".
 std::string SummaryLine(const PreflightReport& report);
+
+// "1 note", "2 notes"; the plural given where it is not the thing and an s.
+std::string Counted(std::size_t iCount, const std::string& sThing, const std::string& sThings = "");
 
 std::size_t CountOf(const PreflightReport& report, Severity severity);
 std::size_t CountOf(const PreflightReport& report, FindingKind kind);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "core/platform/CodePage.h"
 #include "core/platform/Text.h"
@@ -91,10 +92,10 @@ std::string Where(const std::string& sText, const NonText& nonText) {
     return "line " + std::to_string(LineAt(sText, nonText.position)) + " holds " + nonText.what;
 }
 
-DecodedPage Utf8Page(const std::string& sText) {
+DecodedPage Utf8Page(std::string sText) {
     const NonText nonText = FirstNonText(sText);
     if (nonText.position == std::string::npos) {
-        return {sText, {}};
+        return {std::move(sText), {}};
     }
     return {{},
             "The page is read as UTF-8, but " + Where(sText, nonText) +
@@ -117,9 +118,10 @@ DecodedPage CodePagePage(const std::string& sBytes, const std::string& sWhy) {
 
 }  // namespace
 
-DecodedPage DecodePage(const std::string& sBytes) {
+DecodedPage DecodePage(std::string sBytes) {
     if (sBytes.compare(0, 3, kUtf8Mark) == 0) {
-        return Utf8Page(sBytes.substr(3));
+        sBytes.erase(0, 3);
+        return Utf8Page(std::move(sBytes));
     }
     if (sBytes.compare(0, 2, "\xFF\xFE") == 0 || sBytes.compare(0, 2, "\xFE\xFF") == 0) {
         return {{}, "The page is saved as UTF-16. Save it as UTF-8."};
@@ -127,7 +129,7 @@ DecodedPage DecodePage(const std::string& sBytes) {
     const std::string sLabel = DeclaredCharset(sBytes);
     switch (EncodingOfLabel(sLabel)) {
         case Encoding::Utf8:
-            return Utf8Page(sBytes);
+            return Utf8Page(std::move(sBytes));
         case Encoding::CodePage:
             return CodePagePage(sBytes,
                                 "The page declares the character set " + Quoted(sLabel) + ", but ");
@@ -140,7 +142,7 @@ DecodedPage DecodePage(const std::string& sBytes) {
             break;
     }
     if (FirstNonText(sBytes).position == std::string::npos) {
-        return {sBytes, {}};
+        return {std::move(sBytes), {}};
     }
     return CodePagePage(sBytes, "The page is neither UTF-8 nor Windows-1252 text: ");
 }

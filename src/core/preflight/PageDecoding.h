@@ -14,7 +14,8 @@ struct DecodedPage {
 // does: a UTF-8 byte order mark, else the character set a <meta> element declares,
 // else UTF-8 when the bytes are valid UTF-8 and the code page when not. Control
 // characters other than tab, line feed, form feed and carriage return are no text in
-// either, nor is a page in UTF-16 or in a character set of another name.
-DecodedPage DecodePage(const std::string& sBytes);
+// either, nor is a page in UTF-16 or in a character set of another name. Taken by value,
+// so that the text of a page in UTF-8, most pages, is the bytes themselves.
+DecodedPage DecodePage(std::string sBytes);
 
 }  // namespace glimforge

@@ -84,7 +84,11 @@ public:  // the refusal table prepares the fixture from outside
 TEST_F(HeadlessBuildTest, BuildsThePackageStepByStepIntoANewFolder) {
     EXPECT_EQ(Run(), kExitBuilt) << err.str();
 
-    EXPECT_EQ(out.str(), "Building \"Night Sky\" into \"" +
+    // The pre-flight check's lines come first; HeadlessPreflightTest looks at them.
+    const size_t iBuilding = out.str().find("Building");
+    ASSERT_NE(iBuilding, std::string::npos) << out.str();
+    const std::string sBuilding = out.str().substr(iBuilding);
+    EXPECT_EQ(sBuilding, "Building \"Night Sky\" into \"" +
                              WithTrailingSeparator(packageDirectory) +
                              "\"\n"
                              "Step 1 of 6: Copying the screen saver host\n"
@@ -256,7 +260,8 @@ TEST_P(HeadlessRefusalTest, RefusesAndWritesNothing) {
     EXPECT_EQ(Build(out, err), kExitRefused);
 
     EXPECT_NE(err.str().find(refusal.message), std::string::npos) << err.str();
-    EXPECT_EQ(out.str(), "");
+    // A destination is judged after the pre-flight check has printed its findings.
+    EXPECT_EQ(out.str().find("Building"), std::string::npos) << out.str();
     EXPECT_EQ(Tree(work.Path()), workBefore);
     EXPECT_EQ(Tree(appFolder.Path()), appFolderBefore);
 }

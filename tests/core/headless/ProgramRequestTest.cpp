@@ -15,6 +15,8 @@ struct RequestCase {
     std::optional<std::string> destination;
     std::string mistake;  // the start of it
     bool quiet = false;
+    bool strict = false;
+    FindingsFormat format = FindingsFormat::Text;
 };
 
 TEST(ProgramRequestTest, ReadsEveryWayToStartTheProgram) {
@@ -64,16 +66,81 @@ TEST(ProgramRequestTest, ReadsEveryWayToStartTheProgram) {
          "",
          std::nullopt,
          "\"--bulid\" is not an option"},
+        {{"--check", "night.json"}, ProgramMode::Check, "night.json", std::nullopt, ""},
+        {{"--strict", "--check", "night.json", "--format", "json"},
+         ProgramMode::Check,
+         "night.json",
+         std::nullopt,
+         "",
+         false,
+         true,
+         FindingsFormat::Json},
+        {{"--build", "night.json", "--strict", "--dest", "out", "--quiet"},
+         ProgramMode::Build,
+         "night.json",
+         "out",
+         "",
+         true,
+         true},
+        {{"--check"}, ProgramMode::Mistake, "", std::nullopt, "--check needs the answers file"},
+        {{"--check", "a.json", "--format"},
+         ProgramMode::Mistake,
+         "",
+         std::nullopt,
+         "--format needs text or json"},
+        {{"--check", "a.json", "--format", "xml"},
+         ProgramMode::Mistake,
+         "",
+         std::nullopt,
+         "\"xml\" is not a format of --format"},
+        {{"--check", "a.json", "--format", "json", "--format", "text"},
+         ProgramMode::Mistake,
+         "",
+         std::nullopt,
+         "--format is given twice"},
+        {{"--build", "a.json", "--check", "a.json"},
+         ProgramMode::Mistake,
+         "",
+         std::nullopt,
+         "Give --build or --check, not both"},
+        {{"--check", "a.json", "--dest", "out"},
+         ProgramMode::Mistake,
+         "",
+         std::nullopt,
+         "--dest goes with --build: --check builds nothing"},
+        {{"--check", "a.json", "--quiet"},
+         ProgramMode::Mistake,
+         "",
+         std::nullopt,
+         "--quiet goes with --build: --check prints nothing but the findings"},
+        {{"--build", "a.json", "--quiet", "--format", "text"},
+         ProgramMode::Mistake,
+         "",
+         std::nullopt,
+         "--quiet leaves out the findings, which --format shapes"},
+        {{"a.json", "--strict"},
+         ProgramMode::Mistake,
+         "",
+         std::nullopt,
+         "--strict goes with --build or --check"},
+        {{"--format", "json"},
+         ProgramMode::Mistake,
+         "",
+         std::nullopt,
+         "--format goes with --build or --check"},
     };
     for (const RequestCase& row : cases) {
         const std::string sCase = ::testing::PrintToString(row.arguments);
         const ProgramRequest request = ReadProgramArguments(row.arguments);
         EXPECT_EQ(request.mode, row.mode) << sCase;
         EXPECT_EQ(request.mistake.rfind(row.mistake, 0), 0u) << sCase << ": " << request.mistake;
-        if (row.mode == ProgramMode::Wizard || row.mode == ProgramMode::Build) {
+        if (row.mode == ProgramMode::Wizard || row.mode == ProgramMode::Build ||
+            row.mode == ProgramMode::Check) {
             EXPECT_EQ(request.answersFile, row.answersFile) << sCase;
             EXPECT_EQ(request.destination, row.destination) << sCase;
             EXPECT_EQ(request.quiet, row.quiet) << sCase;
+            EXPECT_EQ(request.strict, row.strict) << sCase;
+            EXPECT_EQ(request.format, row.format) << sCase;
         }
     }
 }

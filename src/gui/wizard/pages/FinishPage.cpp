@@ -1,7 +1,10 @@
 #include "gui/wizard/pages/FinishPage.h"
 
+#include "core/preflight/FindingsText.h"
+#include "gui/seams/WaitPointer.h"
 #include "gui/widgets/Placement.h"
 #include "gui/widgets/Twips.h"
+#include "gui/windows/frmPreflightFindings.h"
 
 namespace glimforge {
 
@@ -10,14 +13,36 @@ FinishPage::FinishPage(const Seams& seams, QWidget* parent) : WizardPage(Page::F
     // Below the label and clear of it, at the panel's foot.
     cmdSaveAnswers = Button(this, "cmdSaveAnswers", tr("Save &Answers..."), TwipsRect(2040, 1800, 1455, 375));
     connect(cmdSaveAnswers, &QPushButton::clicked, this, &FinishPage::SaveAnswersClicked);
+
+    // The pre-flight check's summary in the free area above the label; its button stands
+    // over Finish. A long summary wraps to a second line rather than run under the button.
+    lblPreflight = Place(new QLabel(this), "lblPreflight", TwipsRect(2040, 720, 3480, 435));
+    lblPreflight->setTextFormat(Qt::PlainText);
+    lblPreflight->setWordWrap(true);
+    cmdPreflightDetails =
+        Button(this, "cmdPreflightDetails", tr("&Details..."), TwipsRect(5640, 750, 1215, 375));
+    setTabOrder(cmdPreflightDetails, cmdSaveAnswers);  // top to bottom
+    connect(cmdPreflightDetails, &QPushButton::clicked, this,
+            &FinishPage::cmdPreflightDetails_Click);
 }
 
 bool FinishPage::Check(const PackageAnswers&) {
     return false;  // the last page: there is no page after it
 }
 
-void FinishPage::Entering(const PackageAnswers&) {
+void FinishPage::Entering(const PackageAnswers& answers) {
+    {
+        WaitPointer hourglass;  // every content file is read, every page parsed
+        m_report = RunPreflight(answers);
+    }
+    lblPreflight->setText(
+        tr("Pre-flight check: %1").arg(QString::fromStdString(SummaryLine(m_report))));
     setFocus();
+}
+
+void FinishPage::cmdPreflightDetails_Click() {
+    frmPreflightFindings findings(m_seams);
+    findings.ShowFindings(m_report, window());
 }
 
 }  // namespace glimforge

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "core/preflight/Preflight.h"
 #include "gui/wizard/pages/WizardPage.h"
 
+class QLabel;
 class QPushButton;
 
 namespace glimforge {
 
 // Page 7: nothing left to answer. Next cannot leave it; Finish builds, and the
-// answers can be saved for a later run.
+// answers can be saved for a later run. Each time the page shows, the pre-flight
+// check runs on the answers and its summary opens the findings in full.
 class FinishPage : public WizardPage {
     Q_OBJECT
 
@@ -16,15 +19,21 @@ public:
 
     bool Check(const PackageAnswers& answers) override;
 
-    // Takes the focus itself, where Enter presses nothing: Next is disabled here, and a
-    // focused button would take the Enter that was meant for Next.
+    // Runs the pre-flight check and sums it up. Takes the focus itself, where Enter presses
+    // nothing: Next is disabled here, and a focused button would take the Enter that was
+    // meant for Next.
     void Entering(const PackageAnswers& answers) override;
+
+    void cmdPreflightDetails_Click();
 
 signals:
     void SaveAnswersClicked();
 
 private:
+    PreflightReport m_report;  // of the answers as the page last showed
     QPushButton* cmdSaveAnswers = nullptr;
+    QLabel* lblPreflight = nullptr;
+    QPushButton* cmdPreflightDetails = nullptr;
 };
 
 }  // namespace glimforge
