@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Qt-free core and its tests as Windows programs with MinGW-w64 and runs
-# them under Wine, in a throw-away Wine prefix. Build folder: build-windows/ (or
-# $GLIMFORGE_WINDOWS_BUILD).
+# them under Wine, in a throw-away Wine prefix; no Qt is needed (the whole program:
+# scripts/test-windows-gui.sh). Build folder: build-windows/ (or $GLIMFORGE_WINDOWS_BUILD).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,8 +9,8 @@ scripts/install-missing.sh g++-mingw-w64-x86-64 wine wine64 googletest nlohmann-
 
 build=${GLIMFORGE_WINDOWS_BUILD:-build-windows}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.toolchain.cmake"
-cmake --build "$build"
+  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.toolchain.cmake" -DGLIMFORGE_CORE_ONLY=ON
+nice cmake --build "$build" -j "${GLIMFORGE_JOBS:-2}"
 
 WINEPREFIX=$(mktemp -d)
 export WINEPREFIX WINEDEBUG=-all
