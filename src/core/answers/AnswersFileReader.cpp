@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <deque>
 #include <unordered_map>
-#include <filesystem>
 
 #include "core/answers/AnswersFields.h"
 #include "core/answers/AnswersFormat.h"
@@ -33,6 +32,17 @@ std::string ReadAnswersText(const AnswersFields& fields, const std::string& sPat
     return sText;
 }
 
+// The folder from which the file's relative paths are taken.
+std::string FolderOfAnswers(const AnswersFields& fields, const std::string& sPath) {
+    std::error_code error;
+    const std::string sFullPath = FullPath(sPath, error);
+    if (error) {
+        fields.Refuse("cannot be found from the current folder: " + error.message() +
+                      ". Give its full path.");
+    }
+    return FromNativePath(ToNativePath(sFullPath).parent_path());
+}
+
 std::string ContentPathField(size_t iFile) {
     return ElementPath(AnswersField::kContentFiles, iFile) + "." + AnswersField::kPath;
 }
@@ -40,9 +50,7 @@ std::string ContentPathField(size_t iFile) {
 class AnswersReader {
 public:
     AnswersReader(const std::string& sPath, const AnswersJson& file)
-        : m_fields(sPath),
-          m_file(file),
-          m_sFolder(FromNativePath(std::filesystem::absolute(ToNativePath(sPath)).parent_path())) {}
+        : m_fields(sPath), m_file(file), m_sFolder(FolderOfAnswers(m_fields, sPath)) {}
 
     PackageAnswers Read() const {
         CheckFormatVersion();

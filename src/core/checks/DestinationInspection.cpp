@@ -18,7 +18,7 @@ const std::string kParagraph = "\r\n\r\n";
 // program): that is told, not thrown.
 bool MakeAbsolute(std::string& sPath, std::string& sReason) {
     std::error_code error;
-    std::filesystem::path absolute = std::filesystem::absolute(ToNativePath(sPath), error).lexically_normal();
+    std::filesystem::path absolute = ToNativePath(FullPath(sPath, error));
     if (error) {
         sReason = error.message();
         return false;

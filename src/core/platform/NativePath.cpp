@@ -1,5 +1,9 @@
 #include "core/platform/NativePath.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace glimforge {
 
 std::filesystem::path ToNativePath(const std::string& sPath) {
@@ -28,6 +32,36 @@ std::string PathFrom(const std::string& sFolder, const std::string& sPath) {
     }
     return FromNativePath((ToNativePath(sFolder) / path).make_preferred());
 }
+
+#ifdef _WIN32
+
+// The system's own reading of the path: the C++ library's turns a network path into
+// one on the current drive.
+std::string FullPath(const std::string& sPath, std::error_code& error) {
+    const std::wstring path = ToNativePath(sPath).wstring();
+    std::wstring full(MAX_PATH, L'\0');
+    DWORD length = 0;
+    while ((length = GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(),
+                                      nullptr)) > full.size()) {
+        full.resize(length);
+    }
+    if (length == 0) {
+        error.assign(static_cast<int>(GetLastError()), std::system_category());
+        return {};
+    }
+    full.resize(length);
+    error.clear();
+    return FromNativePath(full);
+}
+
+#else
+
+std::string FullPath(const std::string& sPath, std::error_code& error) {
+    const std::filesystem::path full = std::filesystem::absolute(ToNativePath(sPath), error);
+    return error ? std::string() : FromNativePath(full.lexically_normal());
+}
+
+#endif
 
 bool IsSingleName(const std::string& sName) {
 #ifdef _WIN32

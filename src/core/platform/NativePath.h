@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace glimforge {
 
@@ -25,6 +26,11 @@ std::string JoinPath(const std::string& sFolder, const std::string& sName);
 
 // The path as given when it is absolute; a relative one is taken from the folder.
 std::string PathFrom(const std::string& sFolder, const std::string& sPath);
+
+// The full path, a relative one taken from the current folder, without "." and ".."
+// parts; a network path (\\server\share) and a \\?\ path stay what they are. Sets
+// the error, and answers an empty text, when the current folder cannot be found.
+std::string FullPath(const std::string& sPath, std::error_code& error);
 
 // True for a name that stays inside the folder it is joined to: not empty, not "."
 // or "..", and without a separator of either platform (nor a drive colon on Windows).

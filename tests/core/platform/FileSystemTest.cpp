@@ -13,6 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+#ifndef _WIN32  // a leading dot hides a file here; WindowsFormsTest has Windows' hidden files
+
 TEST(FileSystemTest, PlainFilesLeaveOutFoldersAndHiddenFilesAndLinksAreApart) {
     TempFolder folder;
     WriteTextFile(folder / "page.htm", "x");
@@ -23,6 +25,8 @@ TEST(FileSystemTest, PlainFilesLeaveOutFoldersAndHiddenFilesAndLinksAreApart) {
     EXPECT_EQ(listing.plainFiles, std::vector<std::string>{"page.htm"});
     EXPECT_EQ(listing.links, std::vector<std::string>{"link.htm"});
 }
+
+#endif
 
 TEST(FileSystemTest, ListingAMissingFolderFailsNamingIt) {
     TempFolder folder;
