@@ -18,6 +18,11 @@ bool ContentNameIndex::HoldsNameOf(const std::string& sFilePathName) const {
     return m_namesByFoldedName.count(FoldedName(sFilePathName)) != 0;
 }
 
+std::string ContentNameIndex::ListedNameOf(const std::string& sFilePathName) const {
+    const auto found = m_namesByFoldedName.find(FoldedName(sFilePathName));
+    return found == m_namesByFoldedName.end() ? std::string() : found->second;
+}
+
 void ContentNameIndex::Add(const std::string& sFilePathName) {
     m_namesByFoldedName.emplace(FoldedName(sFilePathName), FileNameOnly(sFilePathName));
 }

@@ -16,6 +16,8 @@ constexpr int kMostContentFiles = 32767;
 class ContentNameIndex {
 public:
     bool HoldsNameOf(const std::string& sFilePathName) const;
+    // The listed file name equal to the path's in any letter case; empty when none is.
+    std::string ListedNameOf(const std::string& sFilePathName) const;
     void Add(const std::string& sFilePathName);
     void Remove(const std::string& sFilePathName);
 

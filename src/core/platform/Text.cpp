@@ -97,4 +97,12 @@ bool EqualsIgnoreCase(const std::string& sLeft, const std::string& sRight) {
     return FoldCase(sLeft) == FoldCase(sRight);
 }
 
+bool EndsWithIgnoreCase(const std::string& sText, const std::string& sEnd) {
+    const std::string sFoldedText = FoldCase(sText);
+    const std::string sFoldedEnd = FoldCase(sEnd);
+    return sFoldedText.size() >= sFoldedEnd.size() &&
+           sFoldedText.compare(sFoldedText.size() - sFoldedEnd.size(), sFoldedEnd.size(),
+                               sFoldedEnd) == 0;
+}
+
 }  // namespace glimforge

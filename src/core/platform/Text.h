@@ -20,5 +20,6 @@ inline bool IsBlank(const std::string& sText) {
 std::string FoldCase(const std::string& sText);
 
 bool EqualsIgnoreCase(const std::string& sLeft, const std::string& sRight);
+bool EndsWithIgnoreCase(const std::string& sText, const std::string& sEnd);
 
 }  // namespace glimforge

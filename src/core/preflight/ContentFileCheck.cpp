@@ -1,0 +1,75 @@
+#include "core/preflight/ContentFileCheck.h"
+
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "core/content/FileNameOnly.h"
+#include "core/platform/Failure.h"
+#include "core/platform/FileSystem.h"
+#include "core/platform/NativePath.h"
+#include "core/platform/Text.h"
+#include "core/preflight/PageDecoding.h"
+#include "core/preflight/PageReferences.h"
+#include "core/preflight/ReferenceFindings.h"
+#include "core/preflight/RegistrationFindings.h"
+
+namespace glimforge {
+
+namespace {
+
+std::uintmax_t FileSize(const std::string& sPath) {
+    std::error_code error;
+    const std::uintmax_t iSize = std::filesystem::file_size(ToNativePath(sPath), error);
+    if (error) {
+        throw Failure(error.message(), error.value());
+    }
+    return iSize;
+}
+
+void AddPageFindings(const std::string& sPath, const ContentNameIndex& listed,
+                     std::vector<Finding>& findings) {
+    std::string bytes;
+    const std::string sProblem = ReadWholeFile(sPath, bytes);
+    if (!sProblem.empty()) {
+        throw Failure(sProblem);
+    }
+    const DecodedPage page = DecodePage(bytes);
+    if (!page.problem.empty()) {
+        const std::string sName = FileNameOnly(sPath);
+        findings.push_back(MakeFinding(FindingKind::BrokenPage, sName, sName, 0, page.problem));
+        return;
+    }
+    const std::vector<Finding> found =
+        ReferenceFindings(sPath, ReferencesInPage(page.text), listed);
+    findings.insert(findings.end(), found.begin(), found.end());
+}
+
+}  // namespace
+
+bool IsHtmlPageName(const std::string& sFileName) {
+    return EndsWithIgnoreCase(sFileName, ".htm") || EndsWithIgnoreCase(sFileName, ".html");
+}
+
+ContentFileResult CheckContentFile(const ContentFile& file, const ContentNameIndex& listed) {
+    ContentFileResult result;
+    try {
+        result.bytes = FileSize(file.path);
+        if (IsHtmlPageName(FileNameOnly(file.path))) {
+            AddPageFindings(file.path, listed, result.findings);
+        }
+        if (const std::optional<Finding> registration = RegistrationFinding(file)) {
+            result.findings.push_back(*registration);
+        }
+    } catch (const std::exception& failure) {
+        const std::string sName = FileNameOnly(file.path);
+        result.findings.push_back(MakeFinding(
+            FindingKind::UnreadableFile, sName, sName, 0,
+            "It cannot be read (" + std::string(failure.what()) +
+                "), so building the package fails on it. Put the file back, or remove it from "
+                "the list on page 4."));
+    }
+    return result;
+}
+
+}  // namespace glimforge

@@ -1,0 +1,66 @@
+#include "core/preflight/Finding.h"
+
+namespace glimforge {
+
+namespace {
+
+Severity SeverityOf(FindingKind kind) {
+    switch (kind) {
+        case FindingKind::LetterCase:
+        case FindingKind::ScreenNotHtml:
+        case FindingKind::RegistrationMissing:
+            return Severity::Note;
+        case FindingKind::WebAddress:
+            return Severity::Info;
+        default:
+            return Severity::Warning;
+    }
+}
+
+}  // namespace
+
+Finding MakeFinding(FindingKind kind, const std::string& sSource, const std::string& sReference,
+                    unsigned iLine, const std::string& sMessage) {
+    const int iPage = kind == FindingKind::ScreenNotHtml ? kScreensPage : kContentPage;
+    return {kind, SeverityOf(kind), iPage, sSource, sReference, iLine, sMessage};
+}
+
+const char* KindName(FindingKind kind) {
+    switch (kind) {
+        case FindingKind::MissingFile:
+            return "missing-file";
+        case FindingKind::FileInSubfolder:
+            return "file-in-subfolder";
+        case FindingKind::AbsolutePath:
+            return "absolute-path";
+        case FindingKind::LetterCase:
+            return "letter-case";
+        case FindingKind::WebAddress:
+            return "web-address";
+        case FindingKind::BrokenPage:
+            return "broken-page";
+        case FindingKind::UnreadableFile:
+            return "unreadable-file";
+        case FindingKind::ScreenNotHtml:
+            return "screen-not-html";
+        case FindingKind::RegistrationFails:
+            return "registration-fails";
+        case FindingKind::RegistrationMissing:
+            return "registration-missing";
+    }
+    return "";
+}
+
+const char* SeverityName(Severity severity) {
+    switch (severity) {
+        case Severity::Warning:
+            return "warning";
+        case Severity::Note:
+            return "note";
+        case Severity::Info:
+            return "info";
+    }
+    return "";
+}
+
+}  // namespace glimforge

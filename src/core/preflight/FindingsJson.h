@@ -1,0 +1,16 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "core/preflight/Preflight.h"
+
+namespace glimforge {
+
+// The check's findings as JSON lines, for CI: one object a line, each with the fields
+// severity, kind, page, source, line, reference and message; a last line of the kind
+// "totals" adds files, bytes and webAddresses.
+std::string FindingJsonLine(const Finding& finding);
+void WriteFindingJsonLines(const PreflightReport& report, std::ostream& out);
+
+}  // namespace glimforge

@@ -1,0 +1,72 @@
+#include "core/preflight/FindingsText.h"
+
+#include <algorithm>
+
+#include "core/platform/Text.h"
+
+namespace glimforge {
+
+namespace {
+
+// "1 note", "2 notes"; the plural given where it is not the thing and an s.
+std::string Counted(std::size_t iCount, const std::string& sThing,
+                    const std::string& sThings = "") {
+    const std::string sPlural = sThings.empty() ? sThing + "s" : sThings;
+    return std::to_string(iCount) + " " + (iCount == 1 ? sThing : sPlural);
+}
+
+template <typename Test>
+std::size_t CountWhere(const PreflightReport& report, Test test) {
+    return static_cast<std::size_t>(
+        std::count_if(report.findings.begin(), report.findings.end(), test));
+}
+
+}  // namespace
+
+std::string FindingLine(const Finding& finding) {
+    std::string sLine = std::string(SeverityName(finding.severity)) + ": page " +
+                        std::to_string(finding.page) + ", " + finding.source;
+    if (finding.line != 0) {
+        sLine += " line " + std::to_string(finding.line);
+    }
+    if (finding.reference != finding.source) {
+        sLine += ", " + Quoted(finding.reference);
+    }
+    return sLine + ": " + finding.message;
+}
+
+std::string TotalsLine(const PreflightReport& report) {
+    return "The package will hold " + Counted(report.totals.files, "content file") + " of " +
+           std::to_string(report.totals.bytes) + " bytes in all; the pages use " +
+           Counted(CountOf(report, FindingKind::WebAddress), "web address", "web addresses") + ".";
+}
+
+std::size_t CountOf(const PreflightReport& report, Severity severity) {
+    return CountWhere(report, [&](const Finding& finding) { return finding.severity == severity; });
+}
+
+std::size_t CountOf(const PreflightReport& report, FindingKind kind) {
+    return CountWhere(report, [&](const Finding& finding) { return finding.kind == kind; });
+}
+
+std::string SummaryLine(const PreflightReport& report) {
+    const std::size_t iWarnings = CountOf(report, Severity::Warning);
+    const std::size_t iNotes = CountOf(report, Severity::Note);
+    if (iWarnings == 0 && iNotes == 0) {
+        return "No warnings or notes";
+    }
+    std::string sLine = iWarnings == 0 ? "" : Counted(iWarnings, "warning");
+    if (iNotes != 0) {
+        sLine += (sLine.empty() ? "" : ", ") + Counted(iNotes, "note");
+    }
+    return sLine;
+}
+
+void WriteFindingLines(const PreflightReport& report, std::ostream& out) {
+    for (const Finding& finding : report.findings) {
+        out << FindingLine(finding) << '\n';
+    }
+    out << TotalsLine(report) << std::endl;
+}
+
+}  // namespace glimforge

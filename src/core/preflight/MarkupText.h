@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace glimforge {
+
+// Markup's own letters and blanks: tag and attribute names, character set labels and
+// CSS keywords are ASCII, compared without regard to case, and separated by HTML's
+// five white space characters.
+
+bool IsMarkupSpace(char character);
+char LowerAscii(char character);
+std::string LowerAscii(std::string sText);
+
+// The text without the white space around it.
+std::string TrimMarkupSpace(const std::string& sText);
+
+}  // namespace glimforge

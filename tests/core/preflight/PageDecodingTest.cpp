@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "core/preflight/DeclaredCharset.h"
+#include "core/preflight/PageDecoding.h"
+
+namespace glimforge {
+namespace {
+
+struct CharsetRow {
+    const char* name;
+    std::string head;
+    const char* charset;
+};
+
+TEST(DeclaredCharsetTest, FindsTheMetaDeclarationBrowsersFind) {
+    const CharsetRow rows[] = {
+        {"meta charset", "<html><head><meta charset=\"UTF-8\">", "utf-8"},
+        {"unquoted, blanks", "<META CHARSET = windows-1252 >", "windows-1252"},
+        {"http-equiv content",
+         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-1\">",
+         "iso-8859-1"},
+        {"self-closing", "<meta charset='utf-8'/>", "utf-8"},
+        {"other meta first",
+         "<meta name=\"description\" content=\"charset demo\"><meta charset=\"utf-8\">", "utf-8"},
+        {"inside a comment", "<!-- <meta charset=\"windows-1252\"> --><p>", ""},
+        {"no meta", "<html><head><title>charset=utf-8</title>", ""},
+        {"meta-like element", "<metadata charset=\"utf-8\">", ""},
+        {"beyond the first 1024 bytes", std::string(1030, ' ') + "<meta charset=\"utf-8\">", ""},
+    };
+    for (const CharsetRow& row : rows) {
+        EXPECT_EQ(DeclaredCharset(row.head), row.charset) << row.name;
+    }
+}
+
+struct DecodeRow {
+    const char* name;
+    std::string bytes;
+    std::string text;     // the UTF-8 text expected, when the bytes are text
+    std::string problem;  // a part of the problem expected, when they are not
+};
+
+TEST(PageDecodingTest, TellsUtf8FromTheCodePageAndRefusesWhatIsNeither) {
+    const std::string kUtf8Meta = "<meta charset=\"utf-8\">";
+    const std::string kLatinMeta = "<meta charset=\"windows-1252\">";
+    const DecodeRow rows[] = {
+        {"ASCII", "<p>plain</p>", "<p>plain</p>", ""},
+        {"UTF-8 without declaration", "<p>caf\xC3\xA9</p>", "<p>caf\xC3\xA9</p>", ""},
+        {"byte order mark", "\xEF\xBB\xBF<p>\xE2\x82\xAC</p>", "<p>\xE2\x82\xAC</p>", ""},
+        {"code page without declaration", "<p>caf\xE9 \x80</p>", "<p>caf\xC3\xA9 \xE2\x82\xAC</p>",
+         ""},
+        {"declared code page wins over valid UTF-8", kLatinMeta + "\xC3\xA9",
+         kLatinMeta + "\xC3\x83\xC2\xA9", ""},
+        {"latin1 is read as the code page", "<meta charset=latin1>\xE9",
+         "<meta charset=latin1>\xC3\xA9", ""},
+        {"tabs and line ends", "<p>\ta\r\n\f</p>", "<p>\ta\r\n\f</p>", ""},
+        {"declared UTF-8 with a code page byte", kUtf8Meta + "\n<p>caf\xE9</p>", "",
+         "read as UTF-8, but line 2 holds the byte 0xE9, which is not UTF-8"},
+        {"marked UTF-8 with an overlong sequence", "\xEF\xBB\xBF<p>\xC0\xAF</p>", "",
+         "the byte 0xC0"},
+        {"UTF-8 surrogate", kUtf8Meta + "\xED\xA0\x80", "", "the byte 0xED"},
+        {"UTF-16 byte order mark", std::string("\xFF\xFE<\0p\0", 6), "", "saved as UTF-16"},
+        {"UTF-16 without mark", std::string("<\0p\0>\0", 6), "",
+         "neither UTF-8 nor Windows-1252 text: line 1 holds the control character U+0000"},
+        {"control character in the code page", kLatinMeta + "\n\n\x1B", "",
+         "declares the character set \"windows-1252\", but line 3 holds the control character "
+         "U+001B"},
+        {"code page byte Windows-1252 lacks", "<p>\x81\xE9</p>", "",
+         "the control character U+0081"},
+        {"character set of another name", "<meta charset=\"shift_jis\">\x82\xA0", "",
+         "declares the character set \"shift_jis\", which the check does not read"},
+    };
+    for (const DecodeRow& row : rows) {
+        const DecodedPage page = DecodePage(row.bytes);
+        if (row.problem.empty()) {
+            EXPECT_EQ(page.problem, "") << row.name;
+            EXPECT_EQ(page.text, row.text) << row.name;
+        } else {
+            EXPECT_NE(page.problem.find(row.problem), std::string::npos)
+                << row.name << ": " << page.problem;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace glimforge
