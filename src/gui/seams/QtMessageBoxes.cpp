@@ -1,6 +1,7 @@
 #include "gui/seams/QtMessageBoxes.h"
 
 #ifdef Q_OS_WIN
+#include <QWidget>
 #include <windows.h>
 #else
 #include <QMessageBox>
