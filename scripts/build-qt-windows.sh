@@ -3,13 +3,17 @@
 # Debian's qt6-base source package, with the host's Qt as the host tools. The result
 # goes to a cache folder outside the repository and is reused when it is complete:
 #   GLIMFORGE_QT_WINDOWS   install prefix (default ~/.cache/glimforge/qt-6.4.2-mingw-static)
-# Prints the prefix on its last line.
+#   GLIMFORGE_JOBS         compiler jobs (default: scripts/compiler-jobs.sh)
+# The prefix also holds licenses/: Qt's licence texts and the notices of the third-party
+# code compiled into it, which a program linking it must ship.
+# Prints its progress and the time it took, and the prefix on its last line.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 version=6.4.2
 prefix=${GLIMFORGE_QT_WINDOWS:-$HOME/.cache/glimforge/qt-$version-mingw-static}
 work=${GLIMFORGE_QT_WINDOWS_WORK:-$HOME/.cache/glimforge/qt-$version-mingw-work}
+jobs=$("$here/compiler-jobs.sh")
 
 # Everything that changes the result is part of the stamp, so that a changed option
 # builds anew instead of reusing a Qt built differently.
@@ -19,6 +23,7 @@ options=(
   -DQT_BUILD_EXAMPLES=OFF
   -DQT_BUILD_TESTS=OFF
   -DQT_BUILD_BENCHMARKS=OFF
+  -DINPUT_opengl=no
   -DFEATURE_opengl=OFF
   -DFEATURE_dbus=OFF
   -DFEATURE_icu=OFF
@@ -41,47 +46,85 @@ options=(
 )
 stamp_text="qt6-base $version; patch directwrite3-needs-direct2d; ${options[*]}"
 
-if [ -f "$prefix/.glimforge-stamp" ] && [ "$(cat "$prefix/.glimforge-stamp")" = "$stamp_text" ]; then
-  echo "Qt $version for Windows is already built in $prefix"
-  echo "$prefix"
-  exit 0
-fi
-
 started=$(date +%s)
 say() { echo "[$(($(date +%s) - started)) s] $*"; }
-
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
-need=()
-for package in g++-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev perl; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || need+=("$package")
-done
-if [ ${#need[@]} -gt 0 ]; then
+install_missing() {
+  local need=() package
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || need+=("$package")
+  done
+  [ ${#need[@]} -eq 0 ] && return
   say "Installing: ${need[*]}"
   as_root apt-get update -q
   DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -q --no-install-recommends "${need[@]}"
-fi
+}
 
-# apt-get source needs a deb-src entry; add one beside the machine's own sources.
-if ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-  say "Adding a deb-src entry for Debian's sources"
-  as_root tee /etc/apt/sources.list.d/glimforge-deb-src.sources >/dev/null <<'EOF'
+# Debian's source of qt6-base, unpacked with Debian's patches into $work/source.
+fetch_source() {
+  install_missing dpkg-dev
+  # apt-get source needs a deb-src entry; add one beside the machine's own sources.
+  if ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    say "Adding a deb-src entry for Debian's sources"
+    as_root tee /etc/apt/sources.list.d/glimforge-deb-src.sources >/dev/null <<'SOURCES'
 Types: deb-src
 URIs: http://deb.debian.org/debian
 Suites: bookworm bookworm-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-  as_root apt-get update -q
+SOURCES
+    as_root apt-get update -q
+  fi
+  rm -rf "$work"
+  mkdir -p "$work"
+  say "Fetching the source of qt6-base $version"
+  (cd "$work" &&
+    { apt-get source --download-only -q "qt6-base=$version+dfsg-10" >/dev/null 2>&1 ||
+        apt-get source --download-only -q qt6-base >/dev/null; } &&
+    dpkg-source --no-check -x qt6-base_"$version"*.dsc source >/dev/null 2>&1)
+}
+
+# Qt's licence texts, and for each piece of third-party code that Core, Gui, Widgets
+# and the Windows plugins compile in, its attribution and the licence files it names.
+# Left out: what this configuration does not build (network, D-Bus, OpenGL, Vulkan,
+# JPEG, other platforms) and the test library, which ships in no program.
+collect_licences() {
+  local source=$1 licences=$prefix/licenses attribution folder name file
+  rm -rf "$licences"
+  mkdir -p "$licences/third-party"
+  # Every licence Qt names except the commercial one, which is not the one it is used under.
+  find "$source/LICENSES" -name "*.txt" ! -name "LicenseRef-Qt-Commercial.txt" -exec cp {} "$licences/" \;
+  while IFS= read -r attribution; do
+    folder=$(dirname "$attribution")
+    name=${folder#"$source"/src/}
+    name=${name//\//-}
+    mkdir -p "$licences/third-party/$name"
+    cp "$attribution" "$licences/third-party/$name/"
+    while IFS= read -r file; do
+      cp "$folder/$file" "$licences/third-party/$name/"
+    done < <(grep -o '"LicenseFile": *"[^"]*"' "$attribution" | sed 's/.*"\([^"]*\)"$/\1/' | sort -u)
+  done < <(find "$source/src" -name qt_attribution.json |
+    grep -v -E '/(VulkanMemoryAllocator|android|gradle|libjpeg|libpsl|wasm|xcb|forkfd|dbus|opengl|vulkan|network|cocoa|testlib)/' |
+    sort)
+  cp "$source/src/3rdparty/freetype/docs/FTL.TXT" "$licences/third-party/3rdparty-freetype/"
+}
+
+if [ -f "$prefix/.glimforge-stamp" ] && [ "$(cat "$prefix/.glimforge-stamp")" = "$stamp_text" ]; then
+  # A prefix from before the licences were kept gets them without being built again.
+  if [ ! -d "$prefix/licenses/third-party" ]; then
+    say "Adding the licence texts to $prefix"
+    fetch_source
+    collect_licences "$work/source"
+    rm -rf "$work"
+  fi
+  echo "Qt $version for Windows is already built in $prefix"
+  echo "$prefix"
+  exit 0
 fi
 
-rm -rf "$work"
-mkdir -p "$work"
-cd "$work"
-say "Fetching the source of qt6-base $version"
-apt-get source --download-only -q "qt6-base=$version+dfsg-10" >/dev/null 2>&1 ||
-  apt-get source --download-only -q qt6-base >/dev/null
-dpkg-source --no-check -x qt6-base_"$version"*.dsc source >/dev/null
+install_missing g++-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev perl
+fetch_source
 source_dir=$work/source
 
 # Without Direct2D the DirectWrite font database is never built, yet the integration
@@ -93,20 +136,29 @@ grep -q 'QT_CONFIG(directwrite3) && QT_CONFIG(direct2d)' "$integration"
 
 say "Configuring"
 cmake -S "$source_dir" -B "$work/build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$here/../cmake/mingw-w64-x86_64-qt.toolchain.cmake" \
+  -DCMAKE_TOOLCHAIN_FILE="$here/../cmake/mingw-w64-x86_64.toolchain.cmake" \
   -DQT_HOST_PATH=/usr \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DCMAKE_INSTALL_PREFIX="$prefix" \
   "${options[@]}" >"$work/configure.log" 2>&1 || { tail -60 "$work/configure.log"; exit 1; }
 
-say "Building (this takes most of an hour on two cores)"
-nice cmake --build "$work/build" >"$work/build.log" 2>&1 || { tail -80 "$work/build.log"; exit 1; }
+say "Building with $jobs jobs (half an hour on two free cores; log: $work/build.log)"
+# Every failing step at once (-k 0), rather than the first after an hour.
+nice cmake --build "$work/build" -j "$jobs" -- -k 0 >"$work/build.log" 2>&1 &
+builder=$!
+# Ninja's step counter, once a minute.
+while kill -0 "$builder" 2>/dev/null; do
+  sleep 60 & wait $! || true
+  step=$(grep -o '^\[[0-9]*/[0-9]*\]' "$work/build.log" | tail -1 || true)
+  [ -z "$step" ] || say "Building: step ${step//[\[\]]/}"
+done
+wait "$builder" || { tail -80 "$work/build.log"; exit 1; }
 
 say "Installing into $prefix"
 rm -rf "$prefix"
 cmake --install "$work/build" >"$work/install.log" 2>&1 || { tail -40 "$work/install.log"; exit 1; }
-cp "$source_dir"/LICENSES/*.txt "$prefix"/ 2>/dev/null || true
+collect_licences "$source_dir"
 echo "$stamp_text" >"$prefix/.glimforge-stamp"
 rm -rf "$work"
-say "Qt $version for Windows is built in $prefix ($(du -sh "$prefix" | cut -f1))"
+say "Qt $version for Windows is built in $prefix ($(du -sh "$prefix" | cut -f1)); it took $((($(date +%s) - started) / 60)) min"
 echo "$prefix"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Qt-free core and its tests as Windows programs with MinGW-w64 and runs
-# them under Wine, in a throw-away Wine prefix. Build folder: build-windows/ (or
-# $GLIMFORGE_WINDOWS_BUILD).
+# them under Wine, in a throw-away Wine prefix; no Qt is needed (the whole program:
+# scripts/test-windows-gui.sh). Build folder: build-windows/ (or $GLIMFORGE_WINDOWS_BUILD).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,9 +14,9 @@ gumbo=$(scripts/build-gumbo-windows.sh | tail -1)
 
 build=${GLIMFORGE_WINDOWS_BUILD:-build-windows}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.toolchain.cmake" \
+  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.toolchain.cmake" -DGLIMFORGE_CORE_ONLY=ON \
   -DGLIMFORGE_WINDOWS_PREFIXES="$gumbo"
-cmake --build "$build"
+nice cmake --build "$build" -j "$(scripts/compiler-jobs.sh)"
 
 WINEPREFIX=$(mktemp -d)
 export WINEPREFIX WINEDEBUG=-all

@@ -64,17 +64,16 @@ public:
 private:
     // The answers file's folder, from which its relative paths are taken.
     std::string FolderOf(const std::string& sPath) const {
-        std::error_code error;
-        const std::filesystem::path absolute =
-            std::filesystem::absolute(ToNativePath(sPath), error);
-        if (error) {
+        std::string sFullPath = sPath;
+        std::string sReason;
+        if (!MakeFullPath(sFullPath, sReason)) {
             // The current folder is gone (deleted under the running program).
             m_fields.Refuse(
                 "is given by a relative path, but the current folder from which it is "
                 "taken cannot be found: " +
-                error.message() + ". Give its full path.");
+                sReason + ". Give its full path.");
         }
-        return FromNativePath(absolute.parent_path());
+        return FromNativePath(ToNativePath(sFullPath).parent_path());
     }
 
     void CheckFormatVersion() const {

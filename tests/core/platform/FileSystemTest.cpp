@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-#ifndef _WIN32  // making a link there takes a privilege
+#ifndef _WIN32  // links take a privilege there, and a leading dot hides no file
 
 TEST(FileSystemTest, PlainFilesLeaveOutFoldersAndHiddenFilesAndLinksAreApart) {
     TempFolder folder;

@@ -22,7 +22,8 @@ protected:
     TempFolder folder;  // a drive path, such as C:\users\...\Temp\glimforge-test-...
 };
 
-TEST_F(WindowsFormsTest, HiddenAndSystemFilesAreNotPlainFiles) {
+TEST_F(WindowsFormsTest, FoldersAndHiddenAndSystemFilesAreNotPlainFiles) {
+    std::filesystem::create_directory(ToNativePath(folder / "sub"));
     WriteTextFile(folder / "hidden.htm", "x");
     WriteTextFile(folder / "system.htm", "x");
     WriteTextFile(folder / "page.htm", "x");
@@ -51,6 +52,21 @@ TEST_F(WindowsFormsTest, DestinationByDrivePathAndByNetworkStylePath) {
         EXPECT_EQ(InspectDestination(sPath).state, DestinationState::HoldsFiles) << sPath;
     }
     SetAttributes(folder / "desktop.ini", FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST(WindowsPathTest, FullPathDropsDotsAndKeepsNetworkAndDevicePaths) {
+    const std::pair<std::string, std::string> rows[] = {
+        // typed, full
+        {"C:\\Screen Savers\\.\\Night Sky\\..\\Moon", "C:\\Screen Savers\\Moon"},
+        {"\\\\server\\share\\Night Sky\\..\\Moon", "\\\\server\\share\\Moon"},
+        {"\\\\?\\C:\\Screen Savers", "\\\\?\\C:\\Screen Savers"},
+    };
+    for (const auto& [sTyped, sFull] : rows) {
+        std::string sPath = sTyped;
+        std::string sReason;
+        EXPECT_TRUE(MakeFullPath(sPath, sReason)) << sTyped << ": " << sReason;
+        EXPECT_EQ(sPath, sFull) << sTyped;
+    }
 }
 
 TEST(WindowsPathTest, PackageDirectoryEndsInOneBackslash) {

@@ -1,0 +1,32 @@
+# Sourced by the Windows test scripts: a throw-away Wine prefix inside a work folder that
+# the caller removes, with the Liberation fonts installed under the names of the Windows
+# fonts they match in width (Arial, Microsoft Sans Serif, ...), so that the windows look
+# under Wine as they do on Windows.
+#   use_throwaway_wine_prefix FOLDER   makes FOLDER/prefix and exports WINEPREFIX
+#   end_wine_prefix                    ends its Wine server, before FOLDER is removed
+use_throwaway_wine_prefix() {
+  WINEPREFIX=$1/prefix
+  export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  wineboot --init >/dev/null 2>&1 || true
+  wineserver -w
+
+  cp /usr/share/fonts/truetype/liberation2/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+  local fonts='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
+  local replacements='HKCU\Software\Wine\Fonts\Replacements'
+  local file face windows_face
+  for file in "$WINEPREFIX"/drive_c/windows/Fonts/Liberation*.ttf; do
+    face=$(basename "$file" .ttf)
+    wine reg add "$fonts" /v "${face/-/ } (TrueType)" /d "$(basename "$file")" /f >/dev/null
+  done
+  for windows_face in "Arial:Liberation Sans" "Microsoft Sans Serif:Liberation Sans" "MS Sans Serif:Liberation Sans" \
+    "Times New Roman:Liberation Serif" "Courier New:Liberation Mono"; do
+    wine reg add "$replacements" /v "${windows_face%%:*}" /d "${windows_face#*:}" /f >/dev/null
+  done
+  wineserver -w
+  # One server for the whole run: each program then starts in a fraction of a second.
+  wineserver -p
+}
+
+end_wine_prefix() {
+  wineserver -k >/dev/null 2>&1 || true
+}
