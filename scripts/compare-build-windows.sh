@@ -23,7 +23,10 @@ trap cleanup EXIT
 [ -n "${WINEPREFIX:-}" ] || { own_prefix=yes; use_throwaway_wine_prefix "$work"; }
 
 answers=$PWD/examples/night-sky.answers.json
-"$linux" --build "$answers" --dest "$work/linux/Night Sky" >"$work/linux.out" 2>"$work/linux.err"
+# Each build makes its package folder, as it would on an author's disk, in a folder that is there.
+mkdir "$work/linux" "$work/windows"
+"$linux" --build "$answers" --dest "$work/linux/Night Sky" >"$work/linux.out" 2>"$work/linux.err" ||
+  { echo "  FAIL: the Linux build to compare with: $(cat "$work/linux.err")"; exit 1; }
 set +e
 wine "$windows" --build "$(winepath -w "$answers")" --dest "$(winepath -w "$work/windows/Night Sky")" \
   >"$work/windows.out" 2>"$work/windows.err"

@@ -87,12 +87,22 @@ for page in 2 3 4 5 6 7; do
   if [ "$pixels" -gt 1000 ]; then ok "page $page shows ($pixels pixels changed)"; else fail "page $page: Next changed only $pixels pixels"; fi
 done
 echo "Back to the first page (Alt+B)"
-# The pages look as they did on the way forward; a caret or focus frame may differ.
+# A page shown again may differ from its first showing (a caret, a focus frame, page 2's
+# destination as the full path it was accepted as): it is the page whose first picture
+# it is nearest to.
+nearest_page() {
+  local page best="" fewest=""
+  for page in 1 2 3 4 5 6 7; do
+    pixels=$(differing "page$page" "$pictures/back.png")
+    if [ -z "$fewest" ] || [ "$pixels" -lt "$fewest" ]; then best=$page fewest=$pixels; fi
+  done
+  echo "$best"
+}
 for page in 6 5 4 3 2 1; do
   xdotool key --clearmodifiers alt+b
   picture back
-  pixels=$(differing "page$page" "$pictures/back.png")
-  if [ "$pixels" -lt 400 ]; then ok "back on page $page"; else fail "Back did not show page $page ($pixels pixels differ)"; fi
+  shown=$(nearest_page)
+  if [ "$shown" = "$page" ]; then ok "back on page $page"; else fail "Back showed page $shown, not page $page"; fi
 done
 rm -f "$pictures/back.png"
 

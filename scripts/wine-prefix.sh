@@ -25,6 +25,9 @@ use_throwaway_wine_prefix() {
   wineserver -w
   # One server for the whole run: each program then starts in a fraction of a second.
   wineserver -p
+  # Wine's own services start with the first program and keep its output open: started
+  # here, they hold no test's output, which a caller (CTest) reads to its end.
+  wineboot >/dev/null 2>&1 </dev/null || true
 }
 
 end_wine_prefix() {

@@ -42,6 +42,9 @@ namespace {
 // classic dialog frame, below the menu bar: every control fits in it.
 constexpr int kClientWidth = 7095;
 constexpr int kClientHeight = 5775;
+// The classic menu bar of an 8-point face: with it the window's inside is 473 x 403
+// pixels whatever height the platform's style would give the bar.
+constexpr int kMenuBarHeight = 270;
 
 const QColor kPictureGrey(128, 128, 128);
 
@@ -88,6 +91,7 @@ void frmSetup::BuildFrame() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_menuBar = new QMenuBar(this);
+    m_menuBar->setFixedHeight(Twips(kMenuBarHeight));
     layout->setMenuBar(m_menuBar);
     m_client = new QWidget(this);
     m_client->setFixedSize(Twips(kClientWidth), Twips(kClientHeight));

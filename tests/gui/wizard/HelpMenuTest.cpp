@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QUrl>
 #include <QTest>
 
 #include "core/platform/NativePath.h"
@@ -53,7 +54,11 @@ protected:
     std::string HelpPage() const { return JoinPath(JoinPath(appFolder.Path(), "help"), "help.htm"); }
 
     // The pages shipped in the application folder, as a file address.
-    std::string ShippedPages() const { return "file://" + appFolder.Path() + "/site/"; }
+    std::string ShippedPages() const {
+        return QUrl::fromLocalFile(QString::fromStdString(appFolder.Path() + "/site/"))
+            .toString(QUrl::FullyEncoded)
+            .toStdString();
+    }
 
     // Chooses the item and answers what it opened in the browser.
     std::vector<std::string> Choose(const char* sItem) {
@@ -134,6 +139,11 @@ TEST_F(HelpMenuTest, MenusReadInTheWindowsOwnFont) {
     for (const QWidget* menu : menus) {
         EXPECT_EQ(menu->font(), wizard->font()) << menu->objectName().toStdString();
     }
+}
+
+TEST_F(HelpMenuTest, MenuBarLeavesTheWindowItsClassicInside) {
+    EXPECT_EQ(wizard->findChild<QMenuBar*>()->height(), 18);
+    EXPECT_EQ(wizard->size(), QSize(473, 403));  // the bar and the twip layout's 473 x 385
 }
 
 TEST_F(HelpMenuTest, F1OpensTheHelpPageOnAnyPage) {

@@ -1,4 +1,7 @@
+#ifndef _WIN32
 #include <unistd.h>
+#endif
+
 #include <QDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -82,6 +85,9 @@ TEST_F(PageChecksDestinationTest, FolderWithAPlainFileIsRefused) {
 }
 
 TEST_F(PageChecksDestinationTest, FolderThatCannotBeReadIsToldAsSuchAndNothingIsMade) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a folder is made unreadable here through POSIX permissions";
+#else
     if (geteuid() == 0) {
         GTEST_SKIP() << "root reads every folder, so none can be made unreadable for the test";
     }
@@ -94,6 +100,7 @@ TEST_F(PageChecksDestinationTest, FolderThatCannotBeReadIsToldAsSuchAndNothingIs
                                  std::filesystem::perms::owner_all);
     EXPECT_EQ(CurrentPage(), Page::Destination);
     EXPECT_TRUE(std::filesystem::is_empty(ToNativePath(workFolder / "locked")));
+#endif
 }
 
 TEST_F(PageChecksDestinationTest, MissingFolderAnsweredNoCreatesNothing) {
@@ -133,6 +140,7 @@ TEST_F(PageChecksDestinationTest, DestinationThatCannotTakeAPackageIsRefusedAndN
         {"nothing typed", [](const std::string&) {}, "", MessageIcon::Information},
         {"a file", [](const std::string& sWork) { WriteTextFile(JoinPath(sWork, "file.txt"), "x"); }, "file.txt",
          MessageIcon::Warning},
+#ifndef _WIN32  // making a link there takes a privilege
         {"a folder holding a dangling link",
          [](const std::string& sWork) {
              std::filesystem::create_directories(ToNativePath(JoinPath(sWork, "linked")));
@@ -140,6 +148,7 @@ TEST_F(PageChecksDestinationTest, DestinationThatCannotTakeAPackageIsRefusedAndN
                                              ToNativePath(JoinPath(JoinPath(sWork, "linked"), "Night Sky.sc_")));
          },
          "linked", MessageIcon::Warning},
+#endif
     };
     for (const RefusedDestination& row : rows) {
         SCOPED_TRACE(row.name);
@@ -194,6 +203,9 @@ TEST_F(PageChecksDestinationTest, EnterOnTheOpenFolderPressesNext) {
 }
 
 TEST_F(PageChecksDestinationTest, PickedDriveMovesTheListAndTheDestination) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the drive list there holds the system's drives, not folders";
+#endif
     auto* drives = Find<DriveList>("drvDrive");
     drives->AddDrive(QString::fromStdString(workFolder.Path()));
     drives->setCurrentIndex(drives->count() - 1);
@@ -203,6 +215,9 @@ TEST_F(PageChecksDestinationTest, PickedDriveMovesTheListAndTheDestination) {
 }
 
 TEST_F(PageChecksDestinationTest, UnreadableDriveIsReportedAndNothingMoves) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the drive list there holds the system's drives, not folders";
+#endif
     SetText("txtSetupDest", "typed");
     const QString sListBefore = List()->Path();
     auto* drives = Find<DriveList>("drvDrive");
