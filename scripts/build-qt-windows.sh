@@ -6,7 +6,10 @@
 #   GLIMFORGE_JOBS         compiler jobs (default: scripts/compiler-jobs.sh)
 # The prefix also holds licenses/: Qt's licence texts and the notices of the third-party
 # code compiled into it, which a program linking it must ship.
-# Prints its progress and the time it took, and the prefix on its last line.
+# Prints its progress and the time it took, and the prefix on its last line. A build cut
+# short (a CI run out of time) goes on from where it stopped at the next call.
+#   scripts/build-qt-windows.sh --built   only answers, by its exit code, whether the
+#                                         prefix holds a complete build already
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -110,7 +113,13 @@ collect_licences() {
   cp "$source/src/3rdparty/freetype/docs/FTL.TXT" "$licences/third-party/3rdparty-freetype/"
 }
 
-if [ -f "$prefix/.glimforge-stamp" ] && [ "$(cat "$prefix/.glimforge-stamp")" = "$stamp_text" ]; then
+built() { [ -f "$prefix/.glimforge-stamp" ] && [ "$(cat "$prefix/.glimforge-stamp")" = "$stamp_text" ]; }
+if [ "${1:-}" = "--built" ]; then
+  built
+  exit
+fi
+
+if built; then
   # A prefix from before the licences were kept gets them without being built again.
   if [ ! -d "$prefix/licenses/third-party" ]; then
     say "Adding the licence texts to $prefix"
@@ -124,23 +133,28 @@ if [ -f "$prefix/.glimforge-stamp" ] && [ "$(cat "$prefix/.glimforge-stamp")" = 
 fi
 
 install_missing g++-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev perl
-fetch_source
 source_dir=$work/source
+if [ -f "$work/build/build.ninja" ] && [ "$(cat "$work/.glimforge-stamp" 2>/dev/null)" = "$stamp_text" ]; then
+  say "Going on with the build left in $work"
+else
+  fetch_source
 
-# Without Direct2D the DirectWrite font database is never built, yet the integration
-# still refers to it under the directwrite3 guard alone.
-say "Patching the windows platform plugin"
-integration=$source_dir/src/plugins/platforms/windows/qwindowsintegration.cpp
-perl -0pi -e 's/#if QT_CONFIG\(directwrite3\)\n/#if QT_CONFIG(directwrite3) && QT_CONFIG(direct2d)\n/g' "$integration"
-grep -q 'QT_CONFIG(directwrite3) && QT_CONFIG(direct2d)' "$integration"
+  # Without Direct2D the DirectWrite font database is never built, yet the integration
+  # still refers to it under the directwrite3 guard alone.
+  say "Patching the windows platform plugin"
+  integration=$source_dir/src/plugins/platforms/windows/qwindowsintegration.cpp
+  perl -0pi -e 's/#if QT_CONFIG\(directwrite3\)\n/#if QT_CONFIG(directwrite3) && QT_CONFIG(direct2d)\n/g' "$integration"
+  grep -q 'QT_CONFIG(directwrite3) && QT_CONFIG(direct2d)' "$integration"
 
-say "Configuring"
-cmake -S "$source_dir" -B "$work/build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$here/../cmake/mingw-w64-x86_64.toolchain.cmake" \
-  -DQT_HOST_PATH=/usr \
-  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DCMAKE_INSTALL_PREFIX="$prefix" \
-  "${options[@]}" >"$work/configure.log" 2>&1 || { tail -60 "$work/configure.log"; exit 1; }
+  say "Configuring"
+  cmake -S "$source_dir" -B "$work/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$here/../cmake/mingw-w64-x86_64.toolchain.cmake" \
+    -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    "${options[@]}" >"$work/configure.log" 2>&1 || { tail -60 "$work/configure.log"; exit 1; }
+  echo "$stamp_text" >"$work/.glimforge-stamp"
+fi
 
 say "Building with $jobs jobs (half an hour on two free cores; log: $work/build.log)"
 # Every failing step at once (-k 0), rather than the first after an hour.
