@@ -14,8 +14,9 @@ std::string TooShortMessage() {
            " characters in length.";
 }
 
-std::string Refusal(const std::string& sProblem) {
-    return "The screen saver name " + sProblem +
+// The name is given whole, so that a refusal of one part ("CON" in "CON.txt") reads plainly.
+std::string Refusal(const std::string& sName, const std::string& sProblem) {
+    return "The screen saver name " + Quoted(WithControlsShown(sName)) + " " + sProblem +
            ".\r\n\r\nThe name becomes the file names of the screen saver. Please change it.";
 }
 
@@ -28,11 +29,11 @@ std::string ScreenSaverNameProblem(const std::string& sTypedName) {
     }
     const std::string sFileNameProblem = WindowsFileNameProblem(sName);
     if (!sFileNameProblem.empty()) {
-        return Refusal(sFileNameProblem);
+        return Refusal(sName, sFileNameProblem);
     }
     const std::string sCharacter = FirstCharacterOutsideCodePage(sName);
     if (!sCharacter.empty()) {
-        return Refusal("holds the character \"" + sCharacter +
+        return Refusal(sName, "holds the character \"" + sCharacter +
                        "\", which the package's 8-bit setup and settings files cannot hold");
     }
     return {};

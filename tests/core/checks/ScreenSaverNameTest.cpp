@@ -23,15 +23,17 @@ TEST(ScreenSaverNameTest, RefusesShortNamesAndNamesWindowsOrTheCodePageCannotHol
         {"  Stars  ", kTooShort},
         {"      ", kTooShort},
         {"", kTooShort},
-        {"Night\tSky", "The screen saver name holds a tab, a control character"},
-        {"Night Sky.", "The screen saver name ends in a dot"},
-        {"CON.stars", "The screen saver name uses \"CON\", a name Windows reserves"},
+        {"Night\tSky", "The screen saver name \"Night<TAB>Sky\" holds a tab, a control character"},
+        {"Night Sky.", "The screen saver name \"Night Sky.\" ends in a dot"},
+        {"CON.stars", "The screen saver name \"CON.stars\" uses \"CON\", a name Windows reserves"},
         {"COM\xC2\xB2 Stars", ""},  // a device name only before a dot or alone
         {"COM\xC2\xB2 .stars",
-         "The screen saver name uses \"COM\xC2\xB2\", a name Windows reserves"},
+         "The screen saver name \"COM\xC2\xB2 .stars\" uses \"COM\xC2\xB2\", a name Windows "
+         "reserves"},
         {"lpt9 night", ""},  // reserved only alone or before an extension
         {"Night \xE6\x98\x9F",
-         "The screen saver name holds the character \"\xE6\x98\x9F\", which the package's 8-bit"},
+         "The screen saver name \"Night \xE6\x98\x9F\" holds the character \"\xE6\x98\x9F\", "
+         "which the package's 8-bit"},
     };
     for (const NameCase& row : cases) {
         const std::string sProblem = ScreenSaverNameProblem(row.typed);
@@ -48,7 +50,9 @@ TEST(ScreenSaverNameTest, RefusesEachCharacterWindowsForbidsInFileNames) {
             ScreenSaverNameProblem(std::string("Night") + character + "Sky");
         EXPECT_EQ(
             sProblem.rfind(
-                std::string("The screen saver name holds the character \"") + character + "\"", 0),
+                std::string("The screen saver name \"Night") + character + "Sky\" holds the character \"" +
+                    character + "\"",
+                0),
             0u)
             << sProblem;
         EXPECT_NE(sProblem.find("Please change it."), std::string::npos) << sProblem;
