@@ -15,6 +15,7 @@
 #include "core/content/ContentFileRule.h"
 #include "core/preflight/ContentFileCheck.h"
 #include "core/preflight/Preflight.h"
+#include "support/AppFolderFixture.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -84,6 +85,7 @@ public:
     }
 
     glimforge::PackageAnswers input;
+    glimforge::test::AppFolderFixture appFolder;  // the setup kit the totals count
 
 private:
     void List(const std::string& sName, const std::string& sContent) {
@@ -98,7 +100,8 @@ void BM_Preflight(benchmark::State& state) {
     const Site& site = Site::OfSize(static_cast<int>(state.range(0)));
     size_t iFindings = 0;
     for (auto _ : state) {
-        const glimforge::PreflightReport report = glimforge::RunPreflight(site.input);
+        const glimforge::PreflightReport report =
+            glimforge::RunPreflight(site.input, site.appFolder.Path());
         iFindings = report.findings.size();
         benchmark::DoNotOptimize(iFindings);
     }
@@ -119,7 +122,7 @@ void BM_PagesInTurnOnOneThread(benchmark::State& state) {
     for (auto _ : state) {
         size_t iFindings = 0;
         for (const glimforge::ContentFile& file : site.input.contentFiles) {
-            iFindings += glimforge::CheckContentFile(file, listed).findings.size();
+            iFindings += glimforge::CheckContentFile(file, listed).size();
         }
         benchmark::DoNotOptimize(iFindings);
     }

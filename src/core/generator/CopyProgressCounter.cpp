@@ -1,12 +1,11 @@
 #include "core/generator/CopyProgressCounter.h"
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <numeric>
 #include <system_error>
 
-#include "core/platform/NativePath.h"
+#include "core/platform/FileSystem.h"
 
 namespace glimforge {
 
@@ -16,9 +15,7 @@ std::vector<std::uintmax_t> SizesOf(const std::vector<std::string>& sources) {
     std::vector<std::uintmax_t> sizes;
     sizes.reserve(sources.size());
     for (const std::string& sSource : sources) {
-        std::error_code error;
-        const std::uintmax_t size = std::filesystem::file_size(ToNativePath(sSource), error);
-        sizes.push_back(error ? 0 : size);
+        sizes.push_back(SizeOfFile(sSource).value_or(0));
     }
     return sizes;
 }

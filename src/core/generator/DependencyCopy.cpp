@@ -52,36 +52,53 @@ void CheckFileName(const DependencyRecord& record, const std::string& sCatalogue
     }
 }
 
-void CopyDependency(const std::string& sName, const CatalogueRecords& records,
-                    const PackageLayout& layout, DependencyCatalogueWriter& packageCatalogue) {
-    const auto record = records.firstByName.find(FoldCase(sName));
-    if (record == records.firstByName.end()) {
-        if (!records.sFailure.empty()) {
-            throw Failure(records.sFailure);  // the name may lie beyond what could be read
-        }
-        return;  // gone from the catalogue since the wizard started
-    }
+void CopyDependency(const DependencyRecord& record, const PackageLayout& layout,
+                    DependencyCatalogueWriter& packageCatalogue) {
     // The whole record is checked before its file is copied, so that the package never
     // holds a dependency's file that its catalogue does not list.
-    CheckFileName(record->second, layout.DependencyCatalogue());
-    packageCatalogue.Line(record->second);
-    CopyFileReplacing(layout.DependencySource(record->second.fileName),
-                      layout.DependencyCopy(record->second.fileName));
-    packageCatalogue.Add(record->second);
+    PackageCatalogueLine(record, layout);
+    CopyFileReplacing(layout.DependencySource(record.fileName),
+                      layout.DependencyCopy(record.fileName));
+    packageCatalogue.Add(record);
 }
 
 }  // namespace
+
+TickedRecords FindTickedRecords(const std::vector<std::string>& tickedNames,
+                                const std::string& sCatalogue) {
+    const CatalogueRecords catalogue = ReadCatalogueRecords(sCatalogue);
+    TickedRecords ticked;
+    for (const std::string& sName : tickedNames) {
+        const auto record = catalogue.firstByName.find(FoldCase(sName));
+        if (record != catalogue.firstByName.end()) {
+            ticked.records.push_back(record->second);
+        } else if (!catalogue.sFailure.empty()) {
+            ticked.sUnread = catalogue.sFailure;  // the name may lie beyond what could be read
+            break;
+        }
+        // Otherwise the name is gone from the catalogue since the wizard started.
+    }
+    return ticked;
+}
+
+std::string PackageCatalogueLine(const DependencyRecord& record, const PackageLayout& layout) {
+    CheckFileName(record, layout.DependencyCatalogue());
+    return DependencyCatalogueWriter(layout.PackageCatalogue()).Line(record);
+}
 
 void CopyDependencies(const std::vector<std::string>& tickedNames, const PackageLayout& layout) {
     if (tickedNames.empty()) {
         return;
     }
     MakeDirectory(layout.DependenciesFolder());
-    const CatalogueRecords records = ReadCatalogueRecords(layout.DependencyCatalogue());
+    const TickedRecords ticked = FindTickedRecords(tickedNames, layout.DependencyCatalogue());
     DependencyCatalogueWriter packageCatalogue(layout.PackageCatalogue());
     try {
-        for (const std::string& sName : tickedNames) {
-            CopyDependency(sName, records, layout, packageCatalogue);
+        for (const DependencyRecord& record : ticked.records) {
+            CopyDependency(record, layout, packageCatalogue);
+        }
+        if (!ticked.sUnread.empty()) {
+            throw Failure(ticked.sUnread);
         }
     } catch (const Failure& failure) {
         // The dependencies copied before the failure are listed all the same.

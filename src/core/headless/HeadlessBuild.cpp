@@ -106,7 +106,7 @@ int BuildFromAnswers(const ProgramRequest& request, const BuildEnvironment& envi
     try {
         const AnswersCheck check(request, environment.applicationFolder, err);
         answers = check.Checked();
-        RunPreflightFor(request, answers, out);
+        RunPreflightFor(request, answers, environment.applicationFolder, out);
         answers.packageDirectory = check.PackageDirectory(answers.packageDirectory);
         claim = ClaimDestination(answers.packageDirectory);
     } catch (const Failure& refusal) {
@@ -138,7 +138,9 @@ int CheckAnswers(const ProgramRequest& request, const BuildEnvironment& environm
     try {
         const PackageAnswers answers =
             AnswersCheck(request, environment.applicationFolder, err).Checked();
-        return RunPreflightFor(request, answers, out) == 0 ? kExitNoWarnings : kExitWarnings;
+        return RunPreflightFor(request, answers, environment.applicationFolder, out) == 0
+                   ? kExitNoWarnings
+                   : kExitWarnings;
     } catch (const Failure& refusal) {
         err << ConsoleLines(refusal.Description()) << std::endl;
         return kExitRefused;

@@ -33,8 +33,8 @@ std::string WarningLines(const PreflightReport& report) {
 }  // namespace
 
 std::size_t RunPreflightFor(const ProgramRequest& request, const PackageAnswers& answers,
-                            std::ostream& out) {
-    const PreflightReport report = RunPreflight(answers);
+                            const std::string& sApplicationFolder, std::ostream& out) {
+    const PreflightReport report = RunPreflight(answers, sApplicationFolder);
     if (!request.quiet) {
         PrintFindings(report, request.format, out);
     }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <ostream>
+#include <string>
 
 #include "core/generator/PackageAnswers.h"
 #include "core/headless/ProgramRequest.h"
@@ -13,6 +14,6 @@ namespace glimforge {
 // the answers: a Failure that counts the warnings and says what to do, and lists them
 // where --quiet printed none. Answers the number of warnings.
 std::size_t RunPreflightFor(const ProgramRequest& request, const PackageAnswers& answers,
-                            std::ostream& out);
+                            const std::string& sApplicationFolder, std::ostream& out);
 
 }  // namespace glimforge

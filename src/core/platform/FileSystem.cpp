@@ -169,4 +169,13 @@ bool IsExistingFile(const std::string& sPath) {
     return fs::is_regular_file(ToNativePath(sPath), error);
 }
 
+std::optional<std::uintmax_t> SizeOfFile(const std::string& sPath) {
+    std::error_code error;
+    const std::uintmax_t iSize = fs::file_size(ToNativePath(sPath), error);
+    if (error) {
+        return std::nullopt;
+    }
+    return iSize;
+}
+
 }  // namespace glimforge

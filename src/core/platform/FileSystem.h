@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,5 +43,8 @@ std::string NameInFolderIgnoringCase(const std::string& sFolder, const std::stri
 
 bool IsExistingDirectory(const std::string& sPath);
 bool IsExistingFile(const std::string& sPath);
+
+// The file's size; nothing where the system cannot tell it, as for a missing file or a folder.
+std::optional<std::uintmax_t> SizeOfFile(const std::string& sPath);
 
 }  // namespace glimforge

@@ -19,13 +19,14 @@ namespace glimforge {
 
 namespace {
 
-std::uintmax_t FileSize(const std::string& sPath) {
+// The copy fails where the system cannot tell the file's size: a missing file, a folder.
+// Only the error counts here; the totals read the sizes.
+void RequireFileSize(const std::string& sPath) {
     std::error_code error;
-    const std::uintmax_t iSize = std::filesystem::file_size(ToNativePath(sPath), error);
+    static_cast<void>(std::filesystem::file_size(ToNativePath(sPath), error));
     if (error) {
         throw Failure(error.message(), error.value());
     }
-    return iSize;
 }
 
 void AddPageFindings(const std::string& sPath, const ContentNameIndex& listed,
@@ -52,25 +53,25 @@ bool IsHtmlPageName(const std::string& sFileName) {
     return EndsWithIgnoreCase(sFileName, ".htm") || EndsWithIgnoreCase(sFileName, ".html");
 }
 
-ContentFileResult CheckContentFile(const ContentFile& file, const ContentNameIndex& listed) {
-    ContentFileResult result;
+std::vector<Finding> CheckContentFile(const ContentFile& file, const ContentNameIndex& listed) {
+    std::vector<Finding> findings;
     try {
-        result.bytes = FileSize(file.path);
+        RequireFileSize(file.path);
         if (IsHtmlPageName(FileNameOnly(file.path))) {
-            AddPageFindings(file.path, listed, result.findings);
+            AddPageFindings(file.path, listed, findings);
         }
         if (const std::optional<Finding> registration = RegistrationFinding(file)) {
-            result.findings.push_back(*registration);
+            findings.push_back(*registration);
         }
     } catch (const std::exception& failure) {
         const std::string sName = FileNameOnly(file.path);
-        result.findings.push_back(MakeFinding(
+        findings.push_back(MakeFinding(
             FindingKind::UnreadableFile, sName, sName, 0,
             "It cannot be read (" + std::string(failure.what()) +
                 "), so building the package fails on it. Put the file back, or remove it from "
                 "the list on page 4."));
     }
-    return result;
+    return findings;
 }
 
 }  // namespace glimforge

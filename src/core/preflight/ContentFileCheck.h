@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,14 +12,8 @@ namespace glimforge {
 // True for a name ending in .htm or .html in any letter case: the pages the check parses.
 bool IsHtmlPageName(const std::string& sFileName);
 
-// What the check finds in one content file, and the bytes it adds to the package.
-struct ContentFileResult {
-    std::uintmax_t bytes = 0;
-    std::vector<Finding> findings;
-};
-
 // An HTML page's references and a file's registration, against the listed names. A
 // file that cannot be read is a finding too, since building the package would fail on it.
-ContentFileResult CheckContentFile(const ContentFile& file, const ContentNameIndex& listed);
+std::vector<Finding> CheckContentFile(const ContentFile& file, const ContentNameIndex& listed);
 
 }  // namespace glimforge

@@ -44,6 +44,8 @@ void WriteFindingJsonLines(const PreflightReport& report, std::ostream& out) {
                    {"message", TotalsLine(report)},
                    {"files", report.totals.files},
                    {"bytes", report.totals.bytes},
+                   {"contentFiles", report.totals.contentFiles},
+                   {"contentBytes", report.totals.contentBytes},
                    {"webAddresses", CountOf(report, FindingKind::WebAddress)}};
     out << Line(totals) << std::endl;
 }

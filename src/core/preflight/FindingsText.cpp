@@ -40,8 +40,13 @@ std::string FindingLine(const Finding& finding) {
 }
 
 std::string TotalsLine(const PreflightReport& report) {
-    return "The package will hold " + Counted(report.totals.files, "content file") + " of " +
-           std::to_string(report.totals.bytes) + " bytes in all; the pages use " +
+    // "about": the setup list and the settings file are counted as they start, before the
+    // build writes its entries into them.
+    const PackageTotals& totals = report.totals;
+    return "The package will hold " + Counted(totals.files, "file") + " of about " +
+           std::to_string(totals.bytes) + " bytes (" +
+           Counted(totals.contentFiles, "content file") + " of " +
+           std::to_string(totals.contentBytes) + " bytes); the pages use " +
            Counted(CountOf(report, FindingKind::WebAddress), "web address", "web addresses") + ".";
 }
 

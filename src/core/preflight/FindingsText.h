@@ -20,7 +20,8 @@ std::string FindingPlace(const Finding& finding);
 // The reference as the finding names it; empty where it is the source itself.
 std::string ShownReference(const Finding& finding);
 
-// "The package will hold 6 content files of 123456 bytes in all; the pages use 2 web addresses."
+// "The package will hold 17 files of about 1234567 bytes (6 content files of 88399 bytes);
+// the pages use 2 web addresses."
 std::string TotalsLine(const PreflightReport& report);
 
 // "2 warnings, 1 note", or "No warnings or notes".

@@ -133,7 +133,7 @@ void frmSetup::BuildFrame() {
 }
 
 void frmSetup::BuildPages() {
-    auto* finish = new FinishPage(m_seams, picInputs);
+    auto* finish = new FinishPage(m_seams, m_sApplicationFolder, picInputs);
     connect(finish, &FinishPage::SaveAnswersClicked, this, &frmSetup::cmdSaveAnswers_Click);
     m_dependencies = new DependenciesPage(m_seams, m_sApplicationFolder, picInputs);
     m_pages = {new NamePage(m_seams, picInputs),

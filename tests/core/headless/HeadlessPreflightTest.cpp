@@ -110,7 +110,8 @@ const PreflightCase kPreflightCases[] = {
      {},
      kExitNoWarnings,
      false,
-     "The package will hold 2 content files of 23 bytes in all; the pages use 0 web addresses.\n"},
+     "The package will hold 13 files of about 251 bytes (2 content files of 23 bytes); the "
+     "pages use 0 web addresses.\n"},
     {"CheckWithANoteOnly",
      "--check",
      Site::NoteOnly,
@@ -206,7 +207,7 @@ TEST_F(HeadlessPreflightTest, BuildPrintsTheFindingsBeforeTheSteps) {
 
     const std::string sOutput = out.str();
     const size_t iFinding = sOutput.find("warning: page 4, index.htm line 1, \"galaxy.jpg\"");
-    const size_t iTotals = sOutput.find("The package will hold 2 content files");
+    const size_t iTotals = sOutput.find("The package will hold 13 files");
     EXPECT_EQ(iFinding, 0u) << sOutput;
     EXPECT_LT(iFinding, iTotals);
     EXPECT_LT(iTotals, sOutput.find("Building \"Night Sky\""));

@@ -6,12 +6,15 @@
 #include "core/platform/NativePath.h"
 #include "core/preflight/FindingsText.h"
 #include "core/preflight/Preflight.h"
+#include "support/AppFolderFixture.h"
 
 namespace glimforge {
 namespace {
 
 PreflightReport CheckExample(const std::string& sAnswersFile) {
-    return RunPreflight(ReadAnswersFile(JoinPath(GLIMFORGE_EXAMPLES, sAnswersFile)));
+    const test::AppFolderFixture appFolder;
+    return RunPreflight(ReadAnswersFile(JoinPath(GLIMFORGE_EXAMPLES, sAnswersFile)),
+                        appFolder.Path());
 }
 
 TEST(ExamplesPreflightTest, SamplePassesWithoutWarningOrNote) {
@@ -19,7 +22,8 @@ TEST(ExamplesPreflightTest, SamplePassesWithoutWarningOrNote) {
     for (const Finding& finding : report.findings) {
         ADD_FAILURE() << FindingLine(finding);
     }
-    EXPECT_EQ(report.totals.files, 6u);
+    EXPECT_EQ(report.totals.contentFiles, 6u);
+    EXPECT_EQ(report.totals.files, 6u + 11u) << "with the host, the kit and the settings file";
 }
 
 TEST(ExamplesPreflightTest, FaultyExampleShowsEveryKindAnAnswersFileCanHold) {

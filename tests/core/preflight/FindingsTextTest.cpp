@@ -12,7 +12,7 @@ namespace {
 PreflightReport ReportOf(std::vector<Finding> findings) {
     PreflightReport report;
     report.findings = std::move(findings);
-    report.totals = {3, 4096};
+    report.totals = {17, 20480, 3, 4096};
     return report;
 }
 
@@ -53,11 +53,11 @@ TEST(FindingsTextTest, SummaryCountsWarningsAndNotesButNotInfo) {
 TEST(FindingsTextTest, TotalsCountTheWebAddresses) {
     const std::pair<std::vector<Finding>, const char*> rows[] = {
         {{},
-         "The package will hold 3 content files of 4096 bytes in all; the pages use 0 web "
-         "addresses."},
+         "The package will hold 17 files of about 20480 bytes (3 content files of 4096 bytes); "
+         "the pages use 0 web addresses."},
         {{kWeb, kMissing, kWeb},
-         "The package will hold 3 content files of 4096 bytes in all; the pages use 2 web "
-         "addresses."},
+         "The package will hold 17 files of about 20480 bytes (3 content files of 4096 bytes); "
+         "the pages use 2 web addresses."},
     };
     for (const auto& [findings, totals] : rows) {
         EXPECT_EQ(TotalsLine(ReportOf(findings)), totals);
@@ -68,8 +68,8 @@ TEST(FindingsTextTest, PlainFormEndsWithTheTotals) {
     std::ostringstream out;
     WriteFindingLines(ReportOf({kMissing, kWeb}), out);
     EXPECT_EQ(out.str(), FindingLine(kMissing) + "\n" + FindingLine(kWeb) + "\n" +
-                             "The package will hold 3 content files of 4096 bytes in all; the "
-                             "pages use 1 web address.\n");
+                             "The package will hold 17 files of about 20480 bytes (3 content "
+                             "files of 4096 bytes); the pages use 1 web address.\n");
 }
 
 TEST(FindingsJsonTest, OneObjectALineWithTheTotalsLast) {
@@ -92,8 +92,10 @@ TEST(FindingsJsonTest, OneObjectALineWithTheTotalsLast) {
     EXPECT_EQ(objects[1]["page"], 5);
     EXPECT_EQ(objects[2]["reference"], "http://example.com/\"x\"");
     EXPECT_EQ(objects[3]["kind"], "totals");
-    EXPECT_EQ(objects[3]["files"], 3);
-    EXPECT_EQ(objects[3]["bytes"], 4096);
+    EXPECT_EQ(objects[3]["files"], 17);
+    EXPECT_EQ(objects[3]["bytes"], 20480);
+    EXPECT_EQ(objects[3]["contentFiles"], 3);
+    EXPECT_EQ(objects[3]["contentBytes"], 4096);
     EXPECT_EQ(objects[3]["webAddresses"], 1);
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/platform/NativePath.h"
 #include "core/preflight/Preflight.h"
+#include "support/AppFolderFixture.h"
 #include "support/MinimalImage.h"
 #include "support/TempFolder.h"
 
@@ -33,6 +34,8 @@ protected:
         return m_site / sName;
     }
 
+    PreflightReport Run() const { return RunPreflight(input, appFolder.Path()); }
+
     std::vector<Finding> FindingsOf(const PreflightReport& report,
                                     const std::string& sSource) const {
         std::vector<Finding> found;
@@ -42,6 +45,7 @@ protected:
     }
 
     PackageAnswers input;
+    test::AppFolderFixture appFolder;
 
 private:
     test::TempFolder m_site;
@@ -95,7 +99,7 @@ TEST_F(PreflightTest, EachKindOfReferenceOfTheSite) {
         ListPage("row" + std::to_string(i) + ".htm", rows[i].body);
     }
 
-    const PreflightReport report = RunPreflight(input);
+    const PreflightReport report = Run();
 
     for (size_t i = 0; i < std::size(rows); ++i) {
         const SiteRow& row = rows[i];
@@ -117,7 +121,7 @@ TEST_F(PreflightTest, EachKindOfReferenceOfTheSite) {
 TEST_F(PreflightTest, SeverityFollowsTheKind) {
     ListPage("index.htm",
              "<img src=\"gone.png\"><img src=\"Index.htm\"><img src=\"http://example.com/a.png\">");
-    const PreflightReport report = RunPreflight(input);
+    const PreflightReport report = Run();
     ASSERT_EQ(report.findings.size(), 3u);
     EXPECT_EQ(report.findings[0].severity, Severity::Warning);
     EXPECT_EQ(report.findings[1].severity, Severity::Note);
@@ -128,7 +132,7 @@ TEST_F(PreflightTest, RepeatedReferenceIsToldOnceAtItsFirstLine) {
     ListPage(
         "index.htm",
         "<img src=\"gone.png\">\n<img src=\" gone.png\">\n<p style=\"background: url(gone.png)\">");
-    const PreflightReport report = RunPreflight(input);
+    const PreflightReport report = Run();
     ASSERT_EQ(report.findings.size(), 1u);
     EXPECT_EQ(report.findings[0].line, 2u);
 }
@@ -143,7 +147,7 @@ TEST_F(PreflightTest, BrokenAndUnreadablePagesAreReportedAndTheOthersStillChecke
     std::filesystem::remove(ToNativePath(input.contentFiles.back().path));
     ListPage("after.htm", "<img src=\"three.png\">");
 
-    const PreflightReport report = RunPreflight(input);
+    const PreflightReport report = Run();
 
     const std::pair<const char*, FindingKind> expected[] = {
         {"before.htm", FindingKind::MissingFile},  {"latin.htm", FindingKind::MissingFile},
@@ -189,7 +193,7 @@ TEST_F(PreflightTest, ScreensThatShowAListedFileWhichIsNoPage) {
     for (const ScreenRow& row : rows) {
         input.screens = ScreenEntries();
         input.screens.*row.entry = row.value;
-        const PreflightReport report = RunPreflight(input);
+        const PreflightReport report = Run();
         if (*row.screen == '\0') {
             EXPECT_TRUE(report.findings.empty()) << row.name;
             continue;
@@ -229,7 +233,7 @@ TEST_F(PreflightTest, RegistrationMarksAgainstTheExportTables) {
     for (const MarkRow& row : rows) {
         List(row.name, row.content, row.marked);
     }
-    const PreflightReport report = RunPreflight(input);
+    const PreflightReport report = Run();
     for (const MarkRow& row : rows) {
         const std::vector<Finding> found = FindingsOf(report, row.name);
         ASSERT_EQ(found.size(), row.kind ? 1u : 0u) << row.name;
@@ -245,13 +249,20 @@ TEST_F(PreflightTest, RegistrationMarksAgainstTheExportTables) {
               std::string::npos);
 }
 
-TEST_F(PreflightTest, TotalsCountEveryContentFileAndItsBytes) {
+TEST_F(PreflightTest, TotalsCountTheContentFilesWithinTheWholePackage) {
     List("index.htm", kPageStart);
     List("moon.png", std::string(1000, 'm'));
     List("chime.wav", std::string(250000, 'c'));
-    const PreflightReport report = RunPreflight(input);
-    EXPECT_EQ(report.totals.files, 3u);
-    EXPECT_EQ(report.totals.bytes, kPageStart.size() + 1000 + 250000);
+    const PreflightReport report = Run();
+    EXPECT_EQ(report.totals.contentFiles, 3u);
+    EXPECT_EQ(report.totals.contentBytes, kPageStart.size() + 1000 + 250000);
+    std::uintmax_t kitBytes = 0;
+    for (const std::string& sTemplate : test::kSetupKitTemplates) {
+        kitBytes += std::filesystem::file_size(ToNativePath(appFolder.SetupKitFile(sTemplate)));
+    }
+    // The host and the nine kit files, the setup list among them, and the settings file.
+    EXPECT_EQ(report.totals.files, 3u + 11u);
+    EXPECT_EQ(report.totals.bytes, report.totals.contentBytes + kitBytes);
 }
 
 // Pages are read on several threads; the findings still come in list order.
@@ -263,7 +274,7 @@ TEST_F(PreflightTest, FindingsFollowTheContentList) {
                  std::string(i % 5 * 4000, ' ') + "<img src=\"" + sMissing + "\">");
         expected.push_back(sMissing);
     }
-    const PreflightReport report = RunPreflight(input);
+    const PreflightReport report = Run();
     std::vector<std::string> references;
     for (const Finding& finding : report.findings) {
         references.push_back(finding.reference);
@@ -272,9 +283,9 @@ TEST_F(PreflightTest, FindingsFollowTheContentList) {
 }
 
 TEST_F(PreflightTest, NothingListedFindsNothing) {
-    const PreflightReport report = RunPreflight(input);
+    const PreflightReport report = Run();
     EXPECT_TRUE(report.findings.empty());
-    EXPECT_EQ(report.totals.files, 0u);
+    EXPECT_EQ(report.totals.contentFiles, 0u);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(PreflightFindingsTest, ListsEachFindingWithItsPagePlaceReferenceAndAdvice) 
         MakeFinding(FindingKind::ScreenNotHtml, "About", "moon.png", 0, "Make a page."),
         MakeFinding(FindingKind::RegistrationFails, "clock.ocx", "clock.ocx", 0, "Clear it."),
     };
-    report.totals = {4, 2048};
+    report.totals = {15, 9000, 4, 2048};
     const ShownRow expected[] = {
         {"Warning", "4", "index.htm line 12", "galaxy.jpg"},
         {"Note", "4", "index.htm line 14", "Moon.PNG"},
@@ -58,7 +58,8 @@ TEST(PreflightFindingsTest, ListsEachFindingWithItsPagePlaceReferenceAndAdvice) 
         }
         EXPECT_TRUE(window.findChild<QLabel*>("lblTotals")
                         ->text()
-                        .startsWith("The package will hold 4 content files of 2048 bytes"));
+                        .startsWith("The package will hold 15 files of about 9000 bytes (4 "
+                                    "content files of 2048 bytes)"));
         QTest::keyClick(&window, Qt::Key_Return);  // Close is the default button
     });
 

@@ -63,6 +63,11 @@ TEST_F(PreflightSummaryTest, DetailsOpenOverTheWizardInItsFontAndClose) {
         EXPECT_EQ(window.parentWidget(), wizard.get());
         EXPECT_EQ(window.font().pointSizeF(), 8.0);
         EXPECT_EQ(window.findChild<QTableWidget*>("tblFindings")->rowCount(), 2);
+        // The two content files, the host, the nine kit files and the settings file.
+        EXPECT_TRUE(window.findChild<QLabel*>("lblTotals")
+                        ->text()
+                        .startsWith("The package will hold 13 files of about 274 bytes (2 "
+                                    "content files of 46 bytes)"));
         QTest::mouseClick(window.findChild<QPushButton*>("cmdClose"), Qt::LeftButton);
     });
     Click("cmdPreflightDetails");

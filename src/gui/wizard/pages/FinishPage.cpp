@@ -1,5 +1,7 @@
 #include "gui/wizard/pages/FinishPage.h"
 
+#include <utility>
+
 #include "core/preflight/FindingsText.h"
 #include "gui/seams/WaitPointer.h"
 #include "gui/widgets/Placement.h"
@@ -8,7 +10,8 @@
 
 namespace glimforge {
 
-FinishPage::FinishPage(const Seams& seams, QWidget* parent) : WizardPage(Page::Finish, seams, parent) {
+FinishPage::FinishPage(const Seams& seams, std::string sApplicationFolder, QWidget* parent)
+    : WizardPage(Page::Finish, seams, parent), m_sApplicationFolder(std::move(sApplicationFolder)) {
     CaptionLabel(this, "lblSetup8", tr("To build your setup program press finish."), {Twips(2040), Twips(1440)});
     // Below the label and clear of it, at the panel's foot.
     cmdSaveAnswers = Button(this, "cmdSaveAnswers", tr("Save &Answers..."), TwipsRect(2040, 1800, 1455, 375));
@@ -33,7 +36,7 @@ bool FinishPage::Check(const PackageAnswers&) {
 void FinishPage::Entering(const PackageAnswers& answers) {
     {
         WaitPointer hourglass;  // every content file is read, every page parsed
-        m_report = RunPreflight(answers);
+        m_report = RunPreflight(answers, m_sApplicationFolder);
     }
     lblPreflight->setText(
         tr("Pre-flight check: %1").arg(QString::fromStdString(SummaryLine(m_report))));

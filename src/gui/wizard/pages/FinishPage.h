@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/preflight/Preflight.h"
 #include "gui/wizard/pages/WizardPage.h"
 
@@ -15,7 +17,7 @@ class FinishPage : public WizardPage {
     Q_OBJECT
 
 public:
-    FinishPage(const Seams& seams, QWidget* parent);
+    FinishPage(const Seams& seams, std::string sApplicationFolder, QWidget* parent);
 
     bool Check(const PackageAnswers& answers) override;
 
@@ -30,7 +32,8 @@ signals:
     void SaveAnswersClicked();
 
 private:
-    PreflightReport m_report;  // of the answers as the page last showed
+    const std::string m_sApplicationFolder;  // what the package copies besides the content files
+    PreflightReport m_report;                // of the answers as the page last showed
     QPushButton* cmdSaveAnswers = nullptr;
     QLabel* lblPreflight = nullptr;
     QPushButton* cmdPreflightDetails = nullptr;
