@@ -1,5 +1,7 @@
 #include "core/generator/SetupList.h"
 
+#include "core/platform/CodePage.h"
+
 #include "core/content/FileNameOnly.h"
 #include "core/platform/Utf8.h"
 #include "core/profile/SharedNames.h"
@@ -50,6 +52,9 @@ void WriteSetupList(const std::vector<ContentFile>& contentFiles, const PackageL
         setupList.SetEntry(kSetupSection, "DefaultDir", "$(ProgramFiles)\\" + sName);
         setupList.SetEntry(kSetupSection, "AppExe", layout.InstalledFileName());
         setupList.SetEntry(kSetupSection, "AppToUninstall", layout.InstalledFileName());
+        // The setup program reads the list in the code page it was written in, whatever the
+        // installing machine's is.
+        setupList.SetEntry(kSetupSection, "CodePage", std::to_string(PackageCodePage()));
         WriteActiveXEntries(setupList, contentFiles);
     });
 }

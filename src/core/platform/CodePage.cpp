@@ -10,6 +10,10 @@ namespace glimforge {
 
 #ifdef _WIN32
 
+unsigned PackageCodePage() {
+    return GetACP();
+}
+
 std::optional<std::string> ToCodePage(const std::string& sUtf8) {
     if (sUtf8.empty()) {
         return std::string();
@@ -48,6 +52,10 @@ std::string FromCodePage(const std::string& sBytes) {
 }
 
 #else
+
+unsigned PackageCodePage() {
+    return 1252;
+}
 
 namespace {
 

@@ -73,6 +73,7 @@ TEST_F(SetupListTest, NightSkyOnTheKitTemplate) {
                                "defaultdir=$(ProgramFiles)\\Night Sky\r\n"
                                "AppExe=Night Sky.scr\r\n"
                                "AppToUninstall=Night Sky.scr\r\n"
+                               "CodePage=1252\r\n"
                                "[ActiveX]\r\n" +
                                ActiveXLine(1, Padded("clock.ocx")) +
                                ActiveXLine(2, Padded("stars.dll")));
@@ -87,7 +88,8 @@ TEST_F(SetupListTest, WithoutTemplateHoldsOnlyItsOwnEntries) {
                                "DefProgramGroup=Night Sky\r\n"
                                "DefaultDir=$(ProgramFiles)\\Night Sky\r\n"
                                "AppExe=Night Sky.scr\r\n"
-                               "AppToUninstall=Night Sky.scr\r\n");
+                               "AppToUninstall=Night Sky.scr\r\n"
+                               "CodePage=1252\r\n");  // the code page the list is written in
 }
 
 // A comma would split the comma-separated record, so the two file names are quoted.
@@ -161,7 +163,8 @@ TEST_F(SetupListTest, NameOutsideTheCodePageIsReportedWithTheFile) {
                   0u)
             << failure.Description();
     }
-    EXPECT_EQ(SetupList(), "[ActiveX]\r\n" + ActiveXLine(1, Padded("clock.ocx")));
+    EXPECT_EQ(SetupList(),
+              "[Setup]\r\nCodePage=1252\r\n[ActiveX]\r\n" + ActiveXLine(1, Padded("clock.ocx")));
 }
 
 // The keys run 1, 2, 3 whatever is refused: a gap would stop setup reading them. The
