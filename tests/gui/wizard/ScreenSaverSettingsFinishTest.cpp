@@ -47,7 +47,8 @@ TEST_F(ScreenSaverSettingsFinishTest, FinishWritesBothFilesFromTheWindow) {
               "DefProgramGroup=Night Sky\r\n"
               "DefaultDir=$(ProgramFiles)\\Night Sky\r\n"
               "AppExe=Night Sky.scr\r\n"
-              "AppToUninstall=Night Sky.scr\r\n");
+              "AppToUninstall=Night Sky.scr\r\n"
+              "CodePage=1252\r\n");
     EXPECT_EQ(ReadTextFile(JoinPath(packageDirectory + "support", "Night Sky.ini")),
               "[RunTime]\r\n"
               "StartUpURL=http://example.com/night-sky/\r\n"
