@@ -9,7 +9,9 @@ namespace glimforge {
 // folder is never taken over, and the name is as short for a long target name as for a
 // short one), and then rename it over the target: a file under its real name is always
 // whole, also after a kill mid-way. The temporary file goes on every failure. Neither
-// follows a symbolic link: a target, or a target's folder, that is a link is refused.
+// follows a symbolic link: a target that is a link is refused. The folders of a package
+// are made by the run itself (MakeDirectory refuses a name that is there already), so
+// none of them is a link.
 
 // Copies the whole file to the target, creating it or replacing a file of that name; the
 // kernel's own copy where it has one. A Failure that names the file and gives the
