@@ -21,7 +21,7 @@ mkdir -p "$work/content"
 for i in $(seq 0 1999); do head -c 65536 /dev/urandom >"$work/content/page$i.htm"; done
 for name in movie1.avi movie2.avi; do head -c 268435456 /dev/urandom >"$work/content/$name"; done
 {
-  printf '{\n  "formatVersion": 1,\n  "name": "Bench",\n  "destination": "",\n  "dependencies": [],\n  "contentFiles": [\n'
+  printf '{\n  "formatVersion": 1,\n  "name": "Bench Saver",\n  "destination": "",\n  "dependencies": [],\n  "contentFiles": [\n'
   first=1
   for file in $(seq -f 'content/page%g.htm' 0 1999) content/movie1.avi content/movie2.avi; do
     [ $first -eq 1 ] || printf ',\n'
