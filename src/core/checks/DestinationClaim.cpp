@@ -1,6 +1,6 @@
 #include "core/checks/DestinationClaim.h"
 
-#include "core/checks/DestinationInspection.h"
+#include "core/checks/DestinationCheck.h"
 #include "core/platform/Failure.h"
 #include "core/platform/Text.h"
 

@@ -4,7 +4,7 @@
 #include "core/answers/AnswersFileReader.h"
 #include "core/answers/AnswersFormat.h"
 #include "core/checks/DestinationClaim.h"
-#include "core/checks/DestinationInspection.h"
+#include "core/checks/DestinationCheck.h"
 #include "core/checks/ScreenSaverName.h"
 #include "core/checks/StartupEntry.h"
 #include "core/content/DependencyCatalogue.h"

@@ -8,7 +8,7 @@
 #include "core/platform/FileSystem.h"
 #include "core/platform/NativePath.h"
 #include "support/TempFolder.h"
-#include "core/checks/DestinationInspection.h"
+#include "core/checks/DestinationCheck.h"
 
 namespace glimforge::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "core/checks/DestinationInspection.h"
+#include "core/checks/DestinationCheck.h"
 #include "core/platform/Failure.h"
 #include "gui/seams/WaitPointer.h"
 #include "gui/widgets/DirectoryList.h"

@@ -1,4 +1,4 @@
-#include "core/checks/DestinationInspection.h"
+#include "core/checks/DestinationCheck.h"
 
 #include "core/platform/Failure.h"
 #include "core/platform/FileSystem.h"

@@ -7,7 +7,7 @@
 #include <unistd.h>
 #endif
 
-#include "core/checks/DestinationInspection.h"
+#include "core/checks/DestinationCheck.h"
 #include "core/platform/Failure.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/NativePath.h"
