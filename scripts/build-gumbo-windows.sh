@@ -11,6 +11,7 @@
 # fetched through a private apt set-up in the work folder that leaves the machine's own
 # sources as they are.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 
 # Debian version, upstream version and suite, in the order they are tried.
 sources=(
@@ -40,30 +41,8 @@ done
 started=$(date +%s)
 say() { echo "[$(($(date +%s) - started)) s] $*"; }
 
-as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
-
-need=()
-for package in gcc-mingw-w64-x86-64 binutils-mingw-w64-x86-64 dpkg-dev xz-utils; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || need+=("$package")
-done
-if [ ${#need[@]} -gt 0 ]; then
-  say "Installing: ${need[*]}"
-  as_root apt-get update -q
-  DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -q --no-install-recommends "${need[@]}"
-fi
-
-# apt-get source needs a deb-src entry; add one beside the machine's own sources.
-if ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-  say "Adding a deb-src entry for Debian's sources"
-  as_root tee /etc/apt/sources.list.d/glimforge-deb-src.sources >/dev/null <<'SOURCES'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SOURCES
-  as_root apt-get update -q
-fi
+"$here/install-missing.sh" gcc-mingw-w64-x86-64 binutils-mingw-w64-x86-64 dpkg-dev xz-utils
+"$here/add-deb-src.sh"
 
 rm -rf "$work"
 mkdir -p "$work/objects"

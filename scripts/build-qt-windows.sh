@@ -51,34 +51,11 @@ stamp_text="qt6-base $version; patch directwrite3-needs-direct2d; ${options[*]}"
 
 started=$(date +%s)
 say() { echo "[$(($(date +%s) - started)) s] $*"; }
-as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
-
-install_missing() {
-  local need=() package
-  for package in "$@"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || need+=("$package")
-  done
-  [ ${#need[@]} -eq 0 ] && return
-  say "Installing: ${need[*]}"
-  as_root apt-get update -q
-  DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -q --no-install-recommends "${need[@]}"
-}
 
 # Debian's source of qt6-base, unpacked with Debian's patches into $work/source.
 fetch_source() {
-  install_missing dpkg-dev
-  # apt-get source needs a deb-src entry; add one beside the machine's own sources.
-  if ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-    say "Adding a deb-src entry for Debian's sources"
-    as_root tee /etc/apt/sources.list.d/glimforge-deb-src.sources >/dev/null <<'SOURCES'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SOURCES
-    as_root apt-get update -q
-  fi
+  "$here/install-missing.sh" dpkg-dev
+  "$here/add-deb-src.sh"
   rm -rf "$work"
   mkdir -p "$work"
   say "Fetching the source of qt6-base $version"
@@ -132,7 +109,7 @@ if built; then
   exit 0
 fi
 
-install_missing g++-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev perl
+"$here/install-missing.sh" g++-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev perl
 source_dir=$work/source
 if [ -f "$work/build/build.ninja" ] && [ "$(cat "$work/.glimforge-stamp" 2>/dev/null)" = "$stamp_text" ]; then
   say "Going on with the build left in $work"
