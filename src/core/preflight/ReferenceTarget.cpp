@@ -56,16 +56,6 @@ int HexValue(char character) {
     return character >= 'A' && character <= 'F' ? character - 'A' + 10 : -1;
 }
 
-bool IsUtf8(const std::string& sText) {
-    char32_t point = 0;
-    for (size_t i = 0; i < sText.size();) {
-        if (!ReadCodePoint(sText, i, point)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // %-escapes decoded, and '/' between folders; as written when the escapes are no UTF-8.
 std::string LocalPath(const std::string& sPath) {
     std::string sDecoded;
