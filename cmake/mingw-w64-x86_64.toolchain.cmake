@@ -10,7 +10,7 @@ set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
 # Libraries and headers come from MinGW's own folder or from the Windows prefixes
-# named in GLIMFORGE_WINDOWS_PREFIXES (the static Qt, Gumbo), never from the build
+# named in GLIMFORGE_WINDOWS_PREFIXES (the static Qt), never from the build
 # machine's /usr; programs (makensis, Qt's host tools) come from the build machine.
 set(CMAKE_TRY_COMPILE_PLATFORM_VARIABLES GLIMFORGE_WINDOWS_PREFIXES)
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 ${GLIMFORGE_WINDOWS_PREFIXES})

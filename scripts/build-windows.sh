@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Builds the whole program for Windows with MinGW-w64, the static Qt of
-# scripts/build-qt-windows.sh (built first when its cache is cold, most of an hour) and
-# the Gumbo of scripts/build-gumbo-windows.sh: glimforge.exe with its application
-# folder beside it, and the tests.
+# scripts/build-qt-windows.sh (built first when its cache is cold, most of an hour):
+# glimforge.exe with its application folder beside it, and the tests.
 #   GLIMFORGE_WIN64_BUILD       build folder (default build-win64)
 #   GLIMFORGE_WINDOWS_PREFIXES  further Windows libraries' prefixes, separated by ';'
 #   GLIMFORGE_JOBS              compiler jobs (default: scripts/compiler-jobs.sh)
@@ -14,12 +13,10 @@ started=$(date +%s)
 scripts/install-missing.sh g++-mingw-w64-x86-64 googletest nlohmann-json3-dev cmake ninja-build nsis \
   qt6-base-dev qt6-base-dev-tools wine wine64
 
-# Built once each into caches outside the repository; the second call only names the prefix.
+# Built once into a cache outside the repository; the second call only names the prefix.
 scripts/build-qt-windows.sh
 qt=$(scripts/build-qt-windows.sh | tail -1)
-scripts/build-gumbo-windows.sh
-gumbo=$(scripts/build-gumbo-windows.sh | tail -1)
-prefixes="$qt;$gumbo${GLIMFORGE_WINDOWS_PREFIXES:+;$GLIMFORGE_WINDOWS_PREFIXES}"
+prefixes="$qt${GLIMFORGE_WINDOWS_PREFIXES:+;$GLIMFORGE_WINDOWS_PREFIXES}"
 
 build=${GLIMFORGE_WIN64_BUILD:-build-win64}
 # Qt's tools (moc, rcc, uic) are the build machine's own, of the same version.

@@ -43,7 +43,7 @@ cp /usr/share/doc/mingw-w64-common/copyright "$licences/MinGW-w64/copyright.txt"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$licences/GCC-runtime/copyright.txt"
 cp /usr/share/doc/nlohmann-json3-dev/copyright "$licences/nlohmann-json/copyright.txt"
 # Each further library: the licence files in its prefix or, when it carries none, the
-# copyright file of Debian's package of the same library (gumbo-0.13.0-... is libgumbo*)
+# copyright file of Debian's package of the same library (NAME-VERSION-... is libNAME*)
 # with the full texts of the licences that file names.
 IFS=';' read -r -a others <<<"$(sed -n 's/^GLIMFORGE_WINDOWS_PREFIXES:[A-Z]*=//p' "$build/CMakeCache.txt" | cut -s -d';' -f2-)"
 for prefix in "${others[@]}"; do
@@ -78,8 +78,7 @@ MinGW-w64\     the MinGW-w64 C runtime and its POSIX threads library (winpthread
 GCC-runtime\   GCC's runtime libraries (libgcc, libstdc++), under the GPL version 3 with
                the GCC Runtime Library Exception, which this program is built under.
 nlohmann-json\ JSON for Modern C++, under the MIT licence.
-Any other folder: a further library linked in (such as Gumbo, the HTML parser), with its
-               own licence texts.
+Any other folder: a further library linked in, with its own licence texts.
 EOF
 (cd "$work" && find Glimforge | tr '[:upper:]' '[:lower:]' | sort | uniq -d) >"$work/collisions"
 if [ -s "$work/collisions" ]; then

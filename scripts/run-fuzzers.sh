@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-missing.sh clang-14 libfuzzer-14-dev libclang-rt-14-dev libicu-dev nlohmann-json3-dev \
-  libgtest-dev cmake ninja-build
+  libgtest-dev libgumbo-dev pkg-config cmake ninja-build
 
 build=${GLIMFORGE_FUZZ_BUILD:-build-fuzz}
 seconds=${GLIMFORGE_FUZZ_SECONDS:-30}

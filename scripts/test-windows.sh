@@ -7,15 +7,9 @@ cd "$(dirname "$0")/.."
 
 scripts/install-missing.sh g++-mingw-w64-x86-64 wine wine64 googletest nlohmann-json3-dev cmake ninja-build
 
-# Gumbo for Windows, built once into a cache outside the repository; the second call
-# only names the prefix of the first.
-scripts/build-gumbo-windows.sh
-gumbo=$(scripts/build-gumbo-windows.sh | tail -1)
-
 build=${GLIMFORGE_WINDOWS_BUILD:-build-windows}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.toolchain.cmake" -DGLIMFORGE_CORE_ONLY=ON \
-  -DGLIMFORGE_WINDOWS_PREFIXES="$gumbo"
+  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.toolchain.cmake" -DGLIMFORGE_CORE_ONLY=ON
 nice cmake --build "$build" -j "$(scripts/compiler-jobs.sh)"
 
 WINEPREFIX=$(mktemp -d)
