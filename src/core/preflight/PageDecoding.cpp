@@ -1,7 +1,9 @@
 #include "core/preflight/PageDecoding.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "core/platform/CodePage.h"
@@ -63,11 +65,28 @@ struct NonText {
     std::string what;
 };
 
+// True when each of the eight bytes from sText[i] is printable ASCII, the bulk of a page,
+// tested a word at a time: a byte under 0x20 borrows into its top bit when 0x20 is taken from
+// it, a byte of 0x7F or more sets its top bit when 1 is added.
+bool EightPrintable(const std::string& sText, size_t i) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kTops = 0x8080808080808080u;
+    std::uint64_t word;
+    std::memcpy(&word, sText.data() + i, sizeof word);
+    const std::uint64_t below = (word - 0x20 * kOnes) & ~word;
+    const std::uint64_t above = (word + kOnes) | word;
+    return ((below | above) & kTops) == 0;
+}
+
 NonText FirstNonText(const std::string& sText) {
     for (size_t i = 0; i < sText.size();) {
+        if (i + 8 <= sText.size() && EightPrintable(sText, i)) {
+            i += 8;
+            continue;
+        }
         const unsigned char byte = static_cast<unsigned char>(sText[i]);
         if (byte >= 0x20 && byte < 0x7F) {
-            ++i;  // the common case, kept short
+            ++i;
             continue;
         }
         const size_t iStart = i;

@@ -66,6 +66,16 @@ TEST(PageDecodingTest, TellsUtf8FromTheCodePageAndRefusesWhatIsNeither) {
          "U+001B"},
         {"code page byte Windows-1252 lacks", "<p>\x81\xE9</p>", "",
          "the control character U+0081"},
+        // Long runs of plain text are tested eight bytes at a time: a byte just outside the
+        // printable range, at any place of such a run, still stops the page.
+        {"delete inside a long run",
+         kUtf8Meta + std::string(13, 'a') + "\x7F" + std::string(20, 'b'), "",
+         "the control character U+007F"},
+        {"unit separator inside a long run",
+         kUtf8Meta + std::string(9, 'a') + "\x1F" + std::string(20, 'b'), "",
+         "the control character U+001F"},
+        {"code page byte inside a long run", std::string(17, 'a') + "\xFF" + std::string(20, 'b'),
+         std::string(17, 'a') + "\xC3\xBF" + std::string(20, 'b'), ""},
         {"character set of another name", "<meta charset=\"shift_jis\">\x82\xA0", "",
          "declares the character set \"shift_jis\", which the check does not read"},
     };
