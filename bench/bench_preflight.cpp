@@ -122,7 +122,7 @@ void BM_PagesInTurnOnOneThread(benchmark::State& state) {
     for (auto _ : state) {
         size_t iFindings = 0;
         for (const glimforge::ContentFile& file : site.input.contentFiles) {
-            iFindings += glimforge::CheckContentFile(file, listed).size();
+            iFindings += glimforge::CheckContentFile(file, listed).findings.size();
         }
         benchmark::DoNotOptimize(iFindings);
     }

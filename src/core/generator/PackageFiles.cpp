@@ -17,8 +17,11 @@ namespace {
 class FileList {
 public:
     // The copy of the source, where there is a source; answers whether there is.
-    bool Copied(const std::string& sSource, const std::string& sPath, bool bContent = false) {
-        const std::optional<std::uintmax_t> size = SizeOfFile(sSource);
+    bool Copied(const std::string& sSource, const std::string& sPath) {
+        return CopiedOfSize(SizeOfFile(sSource), sPath, false);
+    }
+
+    bool CopiedOfSize(std::optional<std::uintmax_t> size, const std::string& sPath, bool bContent) {
         if (size) {
             Put({sPath, *size, false, bContent});
         }
@@ -78,14 +81,26 @@ void AddDependencies(const std::vector<std::string>& tickedNames, const PackageL
 }  // namespace
 
 std::vector<PackageFile> PackageFiles(const PackageAnswers& answers, const PackageLayout& layout) {
+    std::vector<std::optional<std::uintmax_t>> contentBytes;
+    contentBytes.reserve(answers.contentFiles.size());
+    for (const ContentFile& file : answers.contentFiles) {
+        contentBytes.push_back(SizeOfFile(file.path));
+    }
+    return PackageFiles(answers, layout, contentBytes);
+}
+
+std::vector<PackageFile> PackageFiles(
+    const PackageAnswers& answers, const PackageLayout& layout,
+    const std::vector<std::optional<std::uintmax_t>>& contentBytes) {
     FileList files;
     files.Copied(layout.HostTemplate(), layout.HostCopy());
     for (const PackageLayout::KitFile& file : layout.SetupKit()) {
         files.Copied(file.source, file.target);
     }
     files.Written(layout.SetupList());
-    for (const ContentFile& file : answers.contentFiles) {
-        files.Copied(file.path, layout.ContentCopy(file.path), true);
+    for (size_t i = 0; i < answers.contentFiles.size(); ++i) {
+        files.CopiedOfSize(contentBytes.at(i), layout.ContentCopy(answers.contentFiles[i].path),
+                           true);
     }
     files.Written(layout.SettingsFile());
     AddDependencies(answers.dependencies, layout, files);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,5 +24,11 @@ struct PackageFile {
 // out, as its step fails on it and says so; the setup list and the settings file are there
 // all the same, since their steps write them from nothing then.
 std::vector<PackageFile> PackageFiles(const PackageAnswers& answers, const PackageLayout& layout);
+
+// The same, with the content files' sizes already read (contentBytes[i] of
+// answers.contentFiles[i], none where it cannot be read), so that none is read twice.
+std::vector<PackageFile> PackageFiles(
+    const PackageAnswers& answers, const PackageLayout& layout,
+    const std::vector<std::optional<std::uintmax_t>>& contentBytes);
 
 }  // namespace glimforge

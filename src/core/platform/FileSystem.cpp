@@ -93,13 +93,19 @@ EntryKind KindOfEntry(const std::string& sPath, std::string& sReason) {
 
 std::string ReadWholeFile(const std::string& sPath, std::string& bytes) {
     const fs::path path = ToNativePath(sPath);
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (!fs::exists(status)) {
-        return {};
-    }
-    if (fs::is_directory(status)) {
-        return "a folder of that name is in its place";
+    // The size of a file that is there is all a read needs to know first; only when there
+    // is none does the file's status tell why.
+    std::error_code sizeError;
+    const std::uintmax_t iSize = fs::file_size(path, sizeError);
+    if (sizeError) {
+        std::error_code error;
+        const fs::file_status status = fs::status(path, error);
+        if (!fs::exists(status)) {
+            return {};
+        }
+        if (fs::is_directory(status)) {
+            return "a folder of that name is in its place";
+        }
     }
     errno = 0;
     std::ifstream file(path, std::ios::binary);
@@ -107,8 +113,6 @@ std::string ReadWholeFile(const std::string& sPath, std::string& bytes) {
         return SystemReason();
     }
     // One read of the size the file has; the rest, should it have grown since, after it.
-    std::error_code sizeError;
-    const std::uintmax_t iSize = fs::file_size(path, sizeError);
     bytes.resize(sizeError ? 0 : static_cast<size_t>(iSize));
     file.read(&bytes[0], static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<size_t>(file.gcount()));

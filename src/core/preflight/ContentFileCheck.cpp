@@ -20,13 +20,13 @@ namespace glimforge {
 namespace {
 
 // The copy fails where the system cannot tell the file's size: a missing file, a folder.
-// Only the error counts here; the totals read the sizes.
-void RequireFileSize(const std::string& sPath) {
+std::uintmax_t RequireFileSize(const std::string& sPath) {
     std::error_code error;
-    static_cast<void>(std::filesystem::file_size(ToNativePath(sPath), error));
+    const std::uintmax_t iBytes = std::filesystem::file_size(ToNativePath(sPath), error);
     if (error) {
         throw Failure(error.message(), error.value());
     }
+    return iBytes;
 }
 
 void AddPageFindings(const std::string& sPath, const ContentNameIndex& listed,
@@ -53,10 +53,11 @@ bool IsHtmlPageName(const std::string& sFileName) {
     return EndsWithIgnoreCase(sFileName, ".htm") || EndsWithIgnoreCase(sFileName, ".html");
 }
 
-std::vector<Finding> CheckContentFile(const ContentFile& file, const ContentNameIndex& listed) {
-    std::vector<Finding> findings;
+ContentFileCheck CheckContentFile(const ContentFile& file, const ContentNameIndex& listed) {
+    ContentFileCheck check;
+    std::vector<Finding>& findings = check.findings;
     try {
-        RequireFileSize(file.path);
+        check.bytes = RequireFileSize(file.path);
         if (IsHtmlPageName(FileNameOnly(file.path))) {
             AddPageFindings(file.path, listed, findings);
         }
@@ -64,6 +65,7 @@ std::vector<Finding> CheckContentFile(const ContentFile& file, const ContentName
             findings.push_back(*registration);
         }
     } catch (const std::exception& failure) {
+        check.bytes.reset();
         const std::string sName = FileNameOnly(file.path);
         findings.push_back(MakeFinding(
             FindingKind::UnreadableFile, sName, sName, 0,
@@ -71,7 +73,7 @@ std::vector<Finding> CheckContentFile(const ContentFile& file, const ContentName
                 "), so building the package fails on it. Put the file back, or remove it from "
                 "the list on page 4."));
     }
-    return findings;
+    return check;
 }
 
 }  // namespace glimforge
