@@ -5,7 +5,7 @@
 #include "core/generator/PackageFiles.h"
 #include "core/generator/PackageLayout.h"
 #include "core/preflight/ContentFileCheck.h"
-#include "core/preflight/ParallelEach.h"
+#include "core/platform/ParallelEach.h"
 #include "core/preflight/ScreenFindings.h"
 
 namespace glimforge {

@@ -1,4 +1,4 @@
-#include "core/preflight/ParallelEach.h"
+#include "core/platform/ParallelEach.h"
 
 #include <algorithm>
 #include <atomic>
@@ -12,15 +12,19 @@ namespace glimforge {
 
 void ForEachIndexInParallel(std::size_t iCount, const std::function<void(std::size_t)>& work) {
     std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> end{iCount};  // lowered to the lowest index that threw
     std::exception_ptr failure;
     std::mutex failureLock;
     const auto worker = [&] {
-        for (std::size_t i = next++; i < iCount; i = next++) {
+        for (std::size_t i = next++; i < end; i = next++) {
             try {
                 work(i);
             } catch (...) {
                 const std::lock_guard<std::mutex> lock(failureLock);
-                failure = failure ? failure : std::current_exception();
+                if (i < end) {
+                    end = i;
+                    failure = std::current_exception();
+                }
             }
         }
     };
