@@ -2,8 +2,9 @@
 // same files into an empty folder, and with the same step without its progress reports.
 // Workload: 2,000 files of 64 KiB and two of 256 MiB.
 // Goals: the content copy takes at most 1.2 times as long as cp; its progress reports
-// (the sizes read for the totals, a report after each file, drawn as the terminal's
-// progress bar) cost at most 2 % of the copy.
+// (a report after each file of the files and of the bytes the copies answer against the
+// total from before the copy, drawn as the terminal's progress bar) cost at most 2 % of
+// the copy.
 //
 // Usage: bench_copy_content [ROUNDS] [WORK_FOLDER]   (defaults: 10 rounds, the temporary folder)
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -37,7 +39,8 @@ void WriteFileOfSize(const fs::path& path, size_t size) {
     }
     std::ofstream file(path, std::ios::binary);
     for (size_t written = 0; written < size; written += block.size()) {
-        file.write(block.data(), static_cast<std::streamsize>(std::min(block.size(), size - written)));
+        file.write(block.data(),
+                   static_cast<std::streamsize>(std::min(block.size(), size - written)));
     }
 }
 
@@ -72,14 +75,24 @@ glimforge::PackageLayout Layout(const fs::path& package) {
                                     "Bench");
 }
 
-// The step as --build runs it on a terminal: every report reaches the progress bar, which
-// draws into a stream that goes nowhere.
-double TimeContentCopy(const std::vector<std::string>& paths, const fs::path& package) {
+// The files' total as the pre-flight check finds it before the build.
+std::uintmax_t ContentBytes(const std::vector<std::string>& paths) {
+    std::uintmax_t bytes = 0;
+    for (const std::string& path : paths) {
+        bytes += glimforge::SizeOfFile(path).value_or(0);
+    }
+    return bytes;
+}
+
+// The step as --build runs it on a terminal, handed the check's total: every report
+// reaches the progress bar, which draws into a stream that goes nowhere.
+double TimeContentCopy(const std::vector<std::string>& paths, std::uintmax_t contentBytes,
+                       const fs::path& package) {
     fs::create_directories(package);
     std::ostream nowhere(nullptr);
     glimforge::ConsoleReporter reporter(nowhere, nowhere, glimforge::ConsoleStyle::ProgressBar);
     const auto start = Clock::now();
-    glimforge::CopyContentFiles(ContentFiles(paths), Layout(package), reporter);
+    glimforge::CopyContentFiles(ContentFiles(paths), Layout(package), contentBytes, reporter);
     return Seconds(Clock::now() - start);
 }
 
@@ -96,32 +109,17 @@ double TimeContentCopyWithoutProgress(const std::vector<std::string>& paths,
     return Seconds(Clock::now() - start);
 }
 
-// The reports alone, drawn as the terminal's bar, without the sizes: what each file adds
-// to the copy's own thread.
-double TimeReportsWithoutSizes(size_t iFiles) {
+// The progress work alone, without copying: the count after each file and every report
+// reaching the terminal's bar, as the copy's own thread does it.
+double TimeProgressAlone(size_t iFiles, std::uintmax_t contentBytes) {
     std::ostream nowhere(nullptr);
     glimforge::ConsoleReporter reporter(nowhere, nowhere, glimforge::ConsoleStyle::ProgressBar);
-    glimforge::CopyProgress progress{glimforge::GenerationStep::ContentCopy, 0, iFiles, true, 0,
-                                     iFiles * 65536};
+    const std::uintmax_t iBytesEach = contentBytes / iFiles;
     const auto start = Clock::now();
-    for (size_t i = 0; i <= iFiles; ++i) {
-        progress.filesDone = i;
-        progress.bytesDone = i * 65536;
-        reporter.Progress(progress);
-    }
-    return Seconds(Clock::now() - start);
-}
-
-// The progress reports alone, without copying: the sizes read (on their own thread during a
-// copy, so this is work the copy does not wait for) and a report after each file.
-double TimeProgressReportsAlone(const std::vector<std::string>& paths) {
-    std::ostream nowhere(nullptr);
-    glimforge::ConsoleReporter reporter(nowhere, nowhere, glimforge::ConsoleStyle::ProgressBar);
-    const auto start = Clock::now();
-    glimforge::CopyProgressCounter progress(glimforge::GenerationStep::ContentCopy, paths,
-                                            reporter);
-    for (size_t i = 0; i < paths.size(); ++i) {
-        progress.FileCopied();
+    glimforge::CopyProgressCounter progress(glimforge::GenerationStep::ContentCopy, iFiles,
+                                            contentBytes, reporter);
+    for (size_t i = 0; i < iFiles; ++i) {
+        progress.FileCopied(iBytesEach);
     }
     return Seconds(Clock::now() - start);
 }
@@ -164,19 +162,21 @@ double Best(const std::vector<double>& values) {
 
 int main(int argc, char* argv[]) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
-    const fs::path work = (argc > 2 ? fs::path(argv[2]) : fs::temp_directory_path()) / "glimforge-bench-copy";
+    const fs::path work =
+        (argc > 2 ? fs::path(argv[2]) : fs::temp_directory_path()) / "glimforge-bench-copy";
     fs::remove_all(work);
     std::printf("Preparing 2,000 files of 64 KiB and two of 256 MiB in %s\n", work.c_str());
     const std::vector<std::string> paths = MakeContent(work / "content");
+    const std::uintmax_t contentBytes = ContentBytes(paths);
 
-    std::vector<double> ours, cp, withoutProgress, reportsAlone, reportsWithoutSizes;
+    std::vector<double> ours, cp, withoutProgress, progressAlone;
     for (int round = 0; round < rounds; ++round) {
         // Each goes first in turn, so that none always meets a warmer page cache, and
         // each copy starts with no dirty pages from the one before, so that none pays
         // for another's write-back.
         const auto runOurs = [&] {
             ::sync();
-            ours.push_back(TimeContentCopy(paths, work / "package"));
+            ours.push_back(TimeContentCopy(paths, contentBytes, work / "package"));
         };
         const auto runWithoutProgress = [&] {
             ::sync();
@@ -191,12 +191,11 @@ int main(int argc, char* argv[]) {
         for (int i = 0; i < 3; ++i) {
             order[(round + i) % 3]();
         }
-        reportsAlone.push_back(TimeProgressReportsAlone(paths));
-        reportsWithoutSizes.push_back(TimeReportsWithoutSizes(paths.size()));
+        progressAlone.push_back(TimeProgressAlone(paths.size(), contentBytes));
         std::printf(
-            "round %d: content copy %.3f s, without progress %.3f s, cp %.3f s, reports alone %.2f "
-            "ms\n",
-            round + 1, ours.back(), withoutProgress.back(), cp.back(), reportsAlone.back() * 1000);
+            "round %d: content copy %.3f s, without progress %.3f s, cp %.3f s, progress alone "
+            "%.3f ms\n",
+            round + 1, ours.back(), withoutProgress.back(), cp.back(), progressAlone.back() * 1000);
         fs::remove_all(work / "package");
         fs::remove_all(work / "package-quiet");
         fs::remove_all(work / "cp-target");
@@ -208,8 +207,8 @@ int main(int argc, char* argv[]) {
     std::printf(
         "median: content copy %.3f s, without progress %.3f s, cp %.3f s, ratio to cp %.2f\n",
         Median(ours), Median(withoutProgress), Median(cp), Median(ours) / Median(cp));
-    std::printf("best:   content copy %.3f s, cp %.3f s, ratio %.2f (goal: at most 1.20) %s\n", Best(ours),
-                Best(cp), ratio, ratio <= 1.2 ? "MET" : "NOT MET");
+    std::printf("best:   content copy %.3f s, cp %.3f s, ratio %.2f (goal: at most 1.20) %s\n",
+                Best(ours), Best(cp), ratio, ratio <= 1.2 ? "MET" : "NOT MET");
     std::printf(
         "progress: best with %.3f s, without %.3f s, cost %+.1f %% (goal: at most 2 %%) %s\n",
         Best(ours), Best(withoutProgress), progressCost * 100,
@@ -219,11 +218,8 @@ int main(int argc, char* argv[]) {
         pairedCosts.push_back(ours[i] / withoutProgress[i] - 1.0);
     }
     std::printf("progress: median of the rounds' costs %+.1f %%\n", Median(pairedCosts) * 100);
-    std::printf("progress reports alone: median %.2f ms, %.2f %% of the best copy without progress\n",
-                Median(reportsAlone) * 1000, Median(reportsAlone) / Best(withoutProgress) * 100);
-    std::printf("of which the reports without the sizes: median %.3f ms, %.3f %%\n",
-                Median(reportsWithoutSizes) * 1000,
-                Median(reportsWithoutSizes) / Best(withoutProgress) * 100);
+    std::printf("progress alone: median %.3f ms, %.3f %% of the best copy without progress\n",
+                Median(progressAlone) * 1000, Median(progressAlone) / Best(withoutProgress) * 100);
     fs::remove_all(work);
     return ratio <= 1.2 && progressCost <= 0.02 ? 0 : 1;
 }

@@ -23,12 +23,12 @@ void CopySetupKitFiles(const PackageLayout& layout, FailureReporter& reporter) {
 }
 
 void CopyContentFiles(const std::vector<ContentFile>& contentFiles, const PackageLayout& layout,
-                      FailureReporter& reporter) {
+                      std::optional<std::uintmax_t> contentBytes, FailureReporter& reporter) {
     MakeDirectory(layout.SupportFolder());
-    CopyProgressCounter progress(GenerationStep::ContentCopy, ContentPaths(contentFiles), reporter);
+    CopyProgressCounter progress(GenerationStep::ContentCopy, contentFiles.size(), contentBytes,
+                                 reporter);
     for (const ContentFile& file : contentFiles) {
-        CopyFileReplacing(file.path, layout.ContentCopy(file.path));
-        progress.FileCopied();
+        progress.FileCopied(CopyFileReplacing(file.path, layout.ContentCopy(file.path)));
     }
 }
 

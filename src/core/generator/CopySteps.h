@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/generator/FailureReporter.h"
@@ -18,8 +20,9 @@ void CopyScreenSaverHost(const PackageLayout& layout);
 void CopySetupKitFiles(const PackageLayout& layout, FailureReporter& reporter);
 
 // The support folder, and every content file into it under its own file name; the
-// reporter hears the progress after each file.
+// reporter hears the progress after each file, in bytes too when contentBytes gives the
+// files' total.
 void CopyContentFiles(const std::vector<ContentFile>& contentFiles, const PackageLayout& layout,
-                      FailureReporter& reporter);
+                      std::optional<std::uintmax_t> contentBytes, FailureReporter& reporter);
 
 }  // namespace glimforge

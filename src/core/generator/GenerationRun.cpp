@@ -32,12 +32,15 @@ void CreateSetupFiles(const PackageAnswers& answers, const GenerationContext& co
 
     RunStep(reporter, GenerationStep::HostCopy, [&] { CopyScreenSaverHost(layout); });
     RunStep(reporter, GenerationStep::SetupKitCopy, [&] { CopySetupKitFiles(layout, reporter); });
-    RunStep(reporter, GenerationStep::SetupList, [&] { WriteSetupList(answers.contentFiles, layout); });
-    RunStep(reporter, GenerationStep::ContentCopy,
-            [&] { CopyContentFiles(answers.contentFiles, layout, reporter); });
+    RunStep(reporter, GenerationStep::SetupList,
+            [&] { WriteSetupList(answers.contentFiles, layout); });
+    RunStep(reporter, GenerationStep::ContentCopy, [&] {
+        CopyContentFiles(answers.contentFiles, layout, context.contentBytes, reporter);
+    });
     RunStep(reporter, GenerationStep::Settings,
             [&] { WriteScreenSaverSettings(answers, layout, context.decimalSeparator); });
-    RunStep(reporter, GenerationStep::Dependencies, [&] { CopyDependencies(answers.dependencies, layout); });
+    RunStep(reporter, GenerationStep::Dependencies,
+            [&] { CopyDependencies(answers.dependencies, layout); });
 }
 
 }  // namespace glimforge

@@ -3,8 +3,8 @@
 #include "core/answers/AnswersFields.h"
 #include "core/answers/AnswersFileReader.h"
 #include "core/answers/AnswersFormat.h"
-#include "core/checks/DestinationClaim.h"
 #include "core/checks/DestinationCheck.h"
+#include "core/checks/DestinationClaim.h"
 #include "core/checks/ScreenSaverName.h"
 #include "core/checks/StartupEntry.h"
 #include "core/content/DependencyCatalogue.h"
@@ -14,6 +14,7 @@
 #include "core/headless/HelpText.h"
 #include "core/platform/Failure.h"
 #include "core/platform/Text.h"
+#include "core/preflight/FindingsText.h"
 
 namespace glimforge {
 
@@ -32,8 +33,9 @@ public:
         PackageAnswers answers = ReadAnswersFile(m_request.answersFile);
         answers.dependencies = TickedInListOrder(answers.dependencies);
         RefuseAnswer(AnswersField::kName, ScreenSaverNameProblem(answers.name));
-        RefuseAnswer(std::string(AnswersField::kScreens) + "." + kScreenFields[0].name,
-                     StartupEntryProblem(answers.screens.startup, ContentPaths(answers.contentFiles)));
+        RefuseAnswer(
+            std::string(AnswersField::kScreens) + "." + kScreenFields[0].name,
+            StartupEntryProblem(answers.screens.startup, ContentPaths(answers.contentFiles)));
         return answers;
     }
 
@@ -42,7 +44,8 @@ public:
         std::string sDestination = sAnswered;
         std::string sSource = AnswersFileRefusal(m_request.answersFile, "gives the destination");
         if (m_request.destination) {
-            sDestination = *m_request.destination;  // a relative one is taken from the current folder
+            sDestination =
+                *m_request.destination;  // a relative one is taken from the current folder
             sSource = "--dest gives the destination";
         } else if (TrimSpaces(sDestination).empty()) {
             throw Failure(AnswersFileRefusal(m_request.answersFile,
@@ -102,11 +105,13 @@ ConsoleStyle ConsoleStyleOf(const ProgramRequest& request, const BuildEnvironmen
 int BuildFromAnswers(const ProgramRequest& request, const BuildEnvironment& environment,
                      std::ostream& out, std::ostream& err) {
     PackageAnswers answers;
-    FolderLock claim;  // held until the package is written
+    std::uintmax_t contentBytes = 0;  // the check's, so that the content copy reads no sizes
+    FolderLock claim;                 // held until the package is written
     try {
         const AnswersCheck check(request, environment.applicationFolder, err);
         answers = check.Checked();
-        RunPreflightFor(request, answers, environment.applicationFolder, out);
+        contentBytes = RunPreflightFor(request, answers, environment.applicationFolder, out)
+                           .totals.contentBytes;
         answers.packageDirectory = check.PackageDirectory(answers.packageDirectory);
         claim = ClaimDestination(answers.packageDirectory);
     } catch (const Failure& refusal) {
@@ -121,7 +126,8 @@ int BuildFromAnswers(const ProgramRequest& request, const BuildEnvironment& envi
                  << Quoted(answers.packageDirectory) << std::endl;
     }
     ConsoleReporter reporter(progress, err, style);
-    CreateSetupFiles(answers, {environment.applicationFolder, environment.decimalSeparator, reporter});
+    CreateSetupFiles(answers, {environment.applicationFolder, environment.decimalSeparator,
+                               reporter, contentBytes});
     if (reporter.FailedSteps() > 0) {
         err << "The package is incomplete: " << reporter.FailedSteps() << " of "
             << kGenerationStepCount << " steps failed." << std::endl;
@@ -138,9 +144,9 @@ int CheckAnswers(const ProgramRequest& request, const BuildEnvironment& environm
     try {
         const PackageAnswers answers =
             AnswersCheck(request, environment.applicationFolder, err).Checked();
-        return RunPreflightFor(request, answers, environment.applicationFolder, out) == 0
-                   ? kExitNoWarnings
-                   : kExitWarnings;
+        const PreflightReport report =
+            RunPreflightFor(request, answers, environment.applicationFolder, out);
+        return CountOf(report, Severity::Warning) == 0 ? kExitNoWarnings : kExitWarnings;
     } catch (const Failure& refusal) {
         err << ConsoleLines(refusal.Description()) << std::endl;
         return kExitRefused;

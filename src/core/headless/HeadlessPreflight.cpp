@@ -5,7 +5,6 @@
 #include "core/platform/Failure.h"
 #include "core/preflight/FindingsJson.h"
 #include "core/preflight/FindingsText.h"
-#include "core/preflight/Preflight.h"
 
 namespace glimforge {
 
@@ -32,9 +31,9 @@ std::string WarningLines(const PreflightReport& report) {
 
 }  // namespace
 
-std::size_t RunPreflightFor(const ProgramRequest& request, const PackageAnswers& answers,
-                            const std::string& sApplicationFolder, std::ostream& out) {
-    const PreflightReport report = RunPreflight(answers, sApplicationFolder);
+PreflightReport RunPreflightFor(const ProgramRequest& request, const PackageAnswers& answers,
+                                const std::string& sApplicationFolder, std::ostream& out) {
+    PreflightReport report = RunPreflight(answers, sApplicationFolder);
     if (!request.quiet) {
         PrintFindings(report, request.format, out);
     }
@@ -45,7 +44,7 @@ std::size_t RunPreflightFor(const ProgramRequest& request, const PackageAnswers&
                       Counted(iWarnings, "warning") + ". Correct what " +
                       (iWarnings == 1 ? "it names" : "they name") + ", or leave out --strict.");
     }
-    return iWarnings;
+    return report;
 }
 
 }  // namespace glimforge

@@ -37,7 +37,7 @@ std::string InUnit(std::uintmax_t bytes, int iUnit) {
 std::string Bar(const CopyProgress& progress) {
     std::uintmax_t done = progress.bytesDone;
     std::uintmax_t total = progress.bytesTotal;
-    if (!progress.bytesCounted || total == 0) {  // sizes not read yet, or only empty files
+    if (!progress.bytesCounted || total == 0) {  // no byte total, or only empty files
         done = progress.filesDone;
         total = progress.filesTotal;
     }

@@ -241,10 +241,11 @@ constexpr size_t kKernelChunk = size_t{1} << 30;
 // What a kernel copy answers when it cannot copy between these two files at all.
 constexpr ErrorNumber kKernelCannot = -1;
 
-// Runs one of the kernel's copies to the end of the source. Answers 0, the error, or
-// kKernelCannot when its first step finds that it cannot copy between these files.
+// Runs one of the kernel's copies to the end of the source, adding what it copies to
+// iBytesCopied. Answers 0, the error, or kKernelCannot when its first step finds that it
+// cannot copy between these files.
 template <typename Step>
-ErrorNumber KernelCopy(Step step) {
+ErrorNumber KernelCopy(Step step, std::uintmax_t& iBytesCopied) {
     for (bool bStarted = false;;) {
         const ssize_t iCopied = step();
         if (iCopied == 0) {
@@ -252,6 +253,7 @@ ErrorNumber KernelCopy(Step step) {
         }
         if (iCopied > 0) {
             bStarted = true;
+            iBytesCopied += static_cast<std::uintmax_t>(iCopied);
         } else if (errno != EINTR) {
             const bool bCannot = errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP ||
                                  errno == EINVAL || errno == EPERM;
@@ -260,7 +262,7 @@ ErrorNumber KernelCopy(Step step) {
     }
 }
 
-ErrorNumber ReadAndWrite(int iSource, int iTarget) {
+ErrorNumber ReadAndWrite(int iSource, int iTarget, std::uintmax_t& iBytesCopied) {
     char buffer[128 * 1024];
     for (;;) {
         const ssize_t iRead = read(iSource, buffer, sizeof buffer);
@@ -274,18 +276,22 @@ ErrorNumber ReadAndWrite(int iSource, int iTarget) {
             error != 0) {
             return error;
         }
+        iBytesCopied += static_cast<std::uintmax_t>(iRead);
     }
 }
 
 // The kernel's copies first (copy_file_range, then sendfile), so that the bytes need not
-// pass through the program; a plain read and write where neither can. Answers 0 or the error.
-ErrorNumber CopyBytes(int iSource, int iTarget) {
+// pass through the program; a plain read and write where neither can. Answers 0 or the
+// error; iBytesCopied counts what reached the target.
+ErrorNumber CopyBytes(int iSource, int iTarget, std::uintmax_t& iBytesCopied) {
     ErrorNumber error = KernelCopy(
-        [&] { return copy_file_range(iSource, nullptr, iTarget, nullptr, kKernelChunk, 0); });
+        [&] { return copy_file_range(iSource, nullptr, iTarget, nullptr, kKernelChunk, 0); },
+        iBytesCopied);
     if (error == kKernelCannot) {
-        error = KernelCopy([&] { return sendfile(iTarget, iSource, nullptr, kKernelChunk); });
+        error = KernelCopy([&] { return sendfile(iTarget, iSource, nullptr, kKernelChunk); },
+                           iBytesCopied);
     }
-    return error == kKernelCannot ? ReadAndWrite(iSource, iTarget) : error;
+    return error == kKernelCannot ? ReadAndWrite(iSource, iTarget, iBytesCopied) : error;
 }
 
 // The source, open for reading: a Failure when it is not a file that can be read.
@@ -322,7 +328,7 @@ private:
 
 #ifdef _WIN32
 
-void CopyFileReplacing(const std::string& sSource, const std::string& sTarget) {
+std::uintmax_t CopyFileReplacing(const std::string& sSource, const std::string& sTarget) {
     const fs::path source = ToNativePath(sSource);
     if (const std::string sReason = NotAFileReason(sSource, 0); !sReason.empty()) {
         RefuseSource(sSource, sReason, ERROR_FILE_NOT_FOUND);
@@ -334,10 +340,14 @@ void CopyFileReplacing(const std::string& sSource, const std::string& sTarget) {
     if (temporary.Error() != 0) {
         throw Failure(ErrorText(temporary.Error()) + sWhat, static_cast<int>(temporary.Error()));
     }
+    // The system's copy tells no count: the copy's own size is what it wrote. Should that
+    // not be readable, the copy is still whole and counts no bytes.
+    const std::uintmax_t iBytesCopied = SizeOfFile(FromNativePath(temporary.Path())).value_or(0);
     const std::string sProblem = temporary.MoveOnto(target);
     if (!sProblem.empty()) {
         throw Failure(sProblem + sWhat);
     }
+    return iBytesCopied;
 }
 
 std::string ReplaceWholeFile(const std::string& sPath, const std::string& bytes) {
@@ -355,14 +365,15 @@ std::string ReplaceWholeFile(const std::string& sPath, const std::string& bytes)
 
 #else
 
-void CopyFileReplacing(const std::string& sSource, const std::string& sTarget) {
+std::uintmax_t CopyFileReplacing(const std::string& sSource, const std::string& sTarget) {
     const SourceFile source(sSource);
     const fs::path target = ToNativePath(sTarget);
     const std::string sWhat = ": cannot copy " + Quoted(sSource) + " to " + Quoted(sTarget);
     TemporaryFile temporary(target, source.Permissions());
     ErrorNumber error = temporary.Error();
+    std::uintmax_t iBytesCopied = 0;
     if (error == 0) {
-        error = CopyBytes(source.Descriptor(), temporary.Descriptor());
+        error = CopyBytes(source.Descriptor(), temporary.Descriptor(), iBytesCopied);
     }
     if (error != 0) {
         throw Failure(ErrorText(error) + sWhat, error);
@@ -371,6 +382,7 @@ void CopyFileReplacing(const std::string& sSource, const std::string& sTarget) {
     if (!sProblem.empty()) {
         throw Failure(sProblem + sWhat);
     }
+    return iBytesCopied;
 }
 
 std::string ReplaceWholeFile(const std::string& sPath, const std::string& bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace glimforge {
@@ -14,9 +15,10 @@ namespace glimforge {
 // none of them is a link.
 
 // Copies the whole file to the target, creating it or replacing a file of that name; the
-// kernel's own copy where it has one. A Failure that names the file and gives the
-// system's reason ("No space left on device") when it cannot.
-void CopyFileReplacing(const std::string& sSource, const std::string& sTarget);
+// kernel's own copy where it has one. Answers the bytes copied, so that a caller counting
+// them needs no size of its own. A Failure that names the file and gives the system's
+// reason ("No space left on device") when it cannot.
+std::uintmax_t CopyFileReplacing(const std::string& sSource, const std::string& sTarget);
 
 // Creates or replaces the file with the bytes. Answers the problem; empty when it worked.
 std::string ReplaceWholeFile(const std::string& sPath, const std::string& bytes);

@@ -73,7 +73,7 @@ void frmProgress::ShowStep(GenerationStep step) {
 void frmProgress::ShowProgress(const CopyProgress& progress) {
     lblStep->setText(QString::fromStdString(StepHeading(progress.step)));
     // By bytes, so that one large file moves the bar as far as it takes time; by files
-    // while the sizes are being read, or when the files are all empty.
+    // when the byte total is not known, or when the files are all empty.
     const bool bByBytes = progress.bytesCounted && progress.bytesTotal > 0;
     const std::uintmax_t done = bByBytes ? progress.bytesDone : progress.filesDone;
     const std::uintmax_t total = bByBytes ? progress.bytesTotal : progress.filesTotal;
@@ -84,7 +84,8 @@ void frmProgress::ShowProgress(const CopyProgress& progress) {
                           .arg(locale.toString(static_cast<qulonglong>(progress.filesDone)),
                                locale.toString(static_cast<qulonglong>(progress.filesTotal)));
     if (progress.bytesCounted) {
-        sCopied += tr(", %1 of %2").arg(DataSize(progress.bytesDone), DataSize(progress.bytesTotal));
+        sCopied +=
+            tr(", %1 of %2").arg(DataSize(progress.bytesDone), DataSize(progress.bytesTotal));
     }
     lblCopied->setText(sCopied);
 }

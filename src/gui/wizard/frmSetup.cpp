@@ -133,8 +133,8 @@ void frmSetup::BuildFrame() {
 }
 
 void frmSetup::BuildPages() {
-    auto* finish = new FinishPage(m_seams, m_sApplicationFolder, picInputs);
-    connect(finish, &FinishPage::SaveAnswersClicked, this, &frmSetup::cmdSaveAnswers_Click);
+    m_finish = new FinishPage(m_seams, m_sApplicationFolder, picInputs);
+    connect(m_finish, &FinishPage::SaveAnswersClicked, this, &frmSetup::cmdSaveAnswers_Click);
     m_dependencies = new DependenciesPage(m_seams, m_sApplicationFolder, picInputs);
     m_pages = {new NamePage(m_seams, picInputs),
                new DestinationPage(m_seams, picInputs),
@@ -142,7 +142,7 @@ void frmSetup::BuildPages() {
                new ContentPage(m_seams, m_sApplicationFolder, picInputs),
                new ScreensPage(m_seams, picInputs),
                new ClosingPage(m_seams, picInputs),
-               finish};
+               m_finish};
     for (WizardPage* page : m_pages) {
         picInputs->addWidget(page);
     }
@@ -159,7 +159,8 @@ void frmSetup::ShowPage(Page iPage) {
     picInputs->setCurrentWidget(PageWidget(iPage));
     const PageText text = PageTextOf(iPage);
     lblTitle->setText(QString::fromStdString(text.title));
-    lblTips->setText(QString::fromStdString(text.tips).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    lblTips->setText(
+        QString::fromStdString(text.tips).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     UpdateButtons();  // before the page may place the focus: a disabled Next hands its focus on
     PageWidget(iPage)->Entering(CollectAnswers());
 }
@@ -209,9 +210,11 @@ void frmSetup::cmdGenSetup_Click() {
         frmProgress progress(this);
         MessageBoxFailureReporter failures(m_seams.messageBoxes, &progress);
         const std::string sDecimalSeparator = DecimalSeparator();  // read on this thread
+        const std::uintmax_t contentBytes = m_finish->Report().totals.contentBytes;
         progress.Run(
             [&](FailureReporter& reporter) {
-                CreateSetupFiles(answers, {m_sApplicationFolder, sDecimalSeparator, reporter});
+                CreateSetupFiles(answers,
+                                 {m_sApplicationFolder, sDecimalSeparator, reporter, contentBytes});
             },
             failures);
     }

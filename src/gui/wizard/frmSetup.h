@@ -21,6 +21,7 @@ namespace glimforge {
 
 class WizardPage;
 class DependenciesPage;
+class FinishPage;
 
 // The wizard window: the frame around the seven pages (the monitor picture, the
 // page's title and tips, the buttons and the Help menu) and the flow between them.
@@ -86,6 +87,7 @@ private:
     QStackedWidget* picInputs = nullptr;
     std::array<WizardPage*, kPageCount> m_pages{};  // pages 1 to 7
     DependenciesPage* m_dependencies = nullptr;
+    FinishPage* m_finish = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdBack = nullptr;
     QPushButton* cmdNext = nullptr;

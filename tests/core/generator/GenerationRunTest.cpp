@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "core/generator/GenerationRun.h"
 #include "core/platform/NativePath.h"
@@ -23,8 +25,11 @@ public:
         progress.push_back(shown);
         EXPECT_EQ(shown.step, steps.back()) << "progress of a step that has not begun";
     }
-    void StepFailed(const std::string& sDescription) override { reports.push_back("step: " + sDescription); }
-    void SetupKitCopyFailed(const std::string&, const std::string& sSource, const std::string& sTarget) override {
+    void StepFailed(const std::string& sDescription) override {
+        reports.push_back("step: " + sDescription);
+    }
+    void SetupKitCopyFailed(const std::string&, const std::string& sSource,
+                            const std::string& sTarget) override {
         reports.push_back("kit: " + FromNativePath(ToNativePath(sSource).filename()) + " -> " +
                           FromNativePath(ToNativePath(sTarget).filename()));
     }
@@ -100,51 +105,51 @@ TEST_F(GenerationRunTest, EmptyContentListStillMakesTheSupportFolder) {
 
 struct ProgressCase {
     const char* name;
-    int iDeleted;                            // the content file deleted after listing; -1: none
-    std::vector<std::uintmax_t> bytesAfter;  // bytes copied after 0, 1, ... files, as far as the copy gets
-    std::uintmax_t bytesTotal;
+    std::optional<std::uintmax_t> contentBytes;  // the pre-flight check's total, handed to the run
+    int iDeleted;                                // the content file deleted after listing; -1: none
+    // Bytes copied and the total shown after 0, 1, ... files, as far as the copy gets.
+    std::vector<std::pair<std::uintmax_t, std::uintmax_t>> bytesAfter;
 };
 
 void PrintTo(const ProgressCase& row, std::ostream* out) {
     *out << row.name;
 }
 
-class GenerationRunProgressTest : public GenerationRunTest, public ::testing::WithParamInterface<ProgressCase> {};
+class GenerationRunProgressTest : public GenerationRunTest,
+                                  public ::testing::WithParamInterface<ProgressCase> {};
 
-// The content copy tells its count of files before the first file and after each one; the
-// bytes, once their sizes are read beside the copy, always, and in the last count surely. A
-// file gone since it was listed counts no bytes, and the count ends where it fails.
+// The content copy tells its count of files before the first file and after each one, and
+// the bytes the copies answer against the total it was handed; without one, files alone.
+// The count ends where a copy fails; a total that proves short grows with the count.
 TEST_P(GenerationRunProgressTest, ContentCopyCountsFilesAndBytes) {
-    const std::string sizes[] = {std::string(100, 'a'), std::string(2000, 'b'), std::string(30, 'c')};
+    const std::string sizes[] = {std::string(100, 'a'), std::string(2000, 'b'),
+                                 std::string(30, 'c')};
     for (size_t i = 0; i < answers.contentFiles.size(); ++i) {
         WriteTextFile(answers.contentFiles[i].path, sizes[i]);
     }
     if (GetParam().iDeleted >= 0) {
-        fs::remove(ToNativePath(answers.contentFiles[static_cast<size_t>(GetParam().iDeleted)].path));
+        fs::remove(
+            ToNativePath(answers.contentFiles[static_cast<size_t>(GetParam().iDeleted)].path));
     }
-    Run();
+    CreateSetupFiles(answers, {appFolder.Path(), ".", reporter, GetParam().contentBytes});
 
-    const std::vector<std::uintmax_t>& bytesAfter = GetParam().bytesAfter;
+    const auto& bytesAfter = GetParam().bytesAfter;
     ASSERT_EQ(reporter.progress.size(), bytesAfter.size());
-    bool bCounted = false;
     for (size_t i = 0; i < reporter.progress.size(); ++i) {
         const CopyProgress& shown = reporter.progress[i];
         SCOPED_TRACE(i);
         EXPECT_EQ(shown.filesDone, i);
         EXPECT_EQ(shown.filesTotal, 3u);
-        EXPECT_TRUE(shown.bytesCounted || !bCounted) << "the bytes went uncounted again";
-        bCounted = shown.bytesCounted;
-        EXPECT_EQ(shown.bytesDone, bCounted ? bytesAfter[i] : 0);
-        EXPECT_EQ(shown.bytesTotal, bCounted ? GetParam().bytesTotal : 0);
-    }
-    if (reporter.progress.back().filesDone == 3) {
-        EXPECT_TRUE(reporter.progress.back().bytesCounted) << "the last count has no bytes";
+        EXPECT_EQ(shown.bytesCounted, GetParam().contentBytes.has_value());
+        EXPECT_EQ(std::pair(shown.bytesDone, shown.bytesTotal), bytesAfter[i]);
     }
 }
 
 const ProgressCase kProgressCases[] = {
-    {"EveryFileCopied", -1, {0, 100, 2100, 2130}, 2130},
-    {"SecondFileGone", 1, {0, 100}, 130},
+    {"EveryFileCopied", 2130, -1, {{0, 2130}, {100, 2130}, {2100, 2130}, {2130, 2130}}},
+    {"SecondFileGone", 2130, 1, {{0, 2130}, {100, 2130}}},
+    {"FilesGrewSinceTheCheck", 1000, -1, {{0, 1000}, {100, 1000}, {2100, 2100}, {2130, 2130}}},
+    {"NoTotalCountsFilesAlone", std::nullopt, -1, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Counts, GenerationRunProgressTest, ::testing::ValuesIn(kProgressCases),

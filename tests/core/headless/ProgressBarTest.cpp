@@ -48,7 +48,7 @@ const BarCase kBars[] = {
      {GenerationStep::ContentCopy, 1, 1000, true, kGiB, 1000 * kGiB},
      10.0,
      "[............]  1/1000 files  1.0/1000.0 GB  102.4 MB/s  2:46:30 left"},
-    {"SizesNotReadYet",
+    {"NoByteTotal",
      {GenerationStep::ContentCopy, 3, 12, false, 0, 0},
      1.0,
      "[###.........]  3/12 files"},

@@ -203,5 +203,33 @@ const SourceCase kSourceCases[] = {
 INSTANTIATE_TEST_SUITE_P(Sources, CopySourceTest, ::testing::ValuesIn(kSourceCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The copy answers the bytes it copied, which the content copy's progress adds up in place
+// of reading each file's size.
+struct CopiedBytesCase {
+    const char* name;
+    size_t iSize;
+};
+
+void PrintTo(const CopiedBytesCase& bytesCase, std::ostream* out) {
+    *out << bytesCase.name;
+}
+
+class CopiedBytesTest : public ::testing::TestWithParam<CopiedBytesCase> {};
+
+TEST_P(CopiedBytesTest, AnswersTheBytesCopied) {
+    TempFolder folder;
+    WriteTextFile(folder / "source.bin", std::string(GetParam().iSize, 'x'));
+    EXPECT_EQ(CopyFileReplacing(folder / "source.bin", folder / "target.bin"), GetParam().iSize);
+}
+
+const CopiedBytesCase kCopiedBytesCases[] = {
+    {"Empty", 0},
+    {"Small", 3},
+    {"LargerThanOneRead", 200 * 1024 + 1},  // a plain read and write takes 128 KiB at a time
+};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CopiedBytesTest, ::testing::ValuesIn(kCopiedBytesCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace glimforge::test

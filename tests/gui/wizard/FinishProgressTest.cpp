@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -56,11 +57,15 @@ TEST_F(FinishProgressTest, WizardTakesNoInputButKeepsHandlingEventsWhileTheRunSh
 
         EXPECT_EQ(InProgress<QLabel>("lblStep")->text().toStdString(),
                   StepHeading(GenerationStep::ContentCopy));
-        // One of three files, or 100 of the 400 bytes there are once the sizes are read.
+        // 100 of the 400 bytes that the pre-flight check found when page 7 showed.
         const QProgressBar* bar = InProgress<QProgressBar>("prgCopied");
-        EXPECT_GT(bar->value(), 0);
-        EXPECT_LT(bar->value(), bar->maximum());
-        EXPECT_TRUE(InProgress<QLabel>("lblCopied")->text().startsWith("1 of 3 files"));
+        EXPECT_EQ(bar->value(), bar->maximum() / 4);
+        const QLocale locale;
+        EXPECT_EQ(InProgress<QLabel>("lblCopied")->text(),
+                  "1 of 3 files, " +
+                      locale.formattedDataSize(100, 1, QLocale::DataSizeTraditionalFormat) +
+                      " of " +
+                      locale.formattedDataSize(400, 1, QLocale::DataSizeTraditionalFormat));
 
         // Through the window, as a person's click comes, not straight to the button.
         auto* back = Find<QPushButton>("cmdBack");
