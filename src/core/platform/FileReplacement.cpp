@@ -55,6 +55,11 @@ std::string FolderProblem(const fs::path& target) {
     return {};
 }
 
+// What a copy's failure says after the system's reason; made only when one fails.
+std::string CopyNaming(const std::string& sSource, const std::string& sTarget) {
+    return ": cannot copy " + Quoted(sSource) + " to " + Quoted(sTarget);
+}
+
 const char* const kLinkRefusal =
     "The target is a symbolic link, which the package's writes never follow";
 
@@ -328,26 +333,31 @@ private:
 
 #ifdef _WIN32
 
-std::uintmax_t CopyFileReplacing(const std::string& sSource, const std::string& sTarget) {
-    const fs::path source = ToNativePath(sSource);
+struct StagedCopy::Staged {
+    Staged(const fs::path& source, const std::string& sSourceGiven, const std::string& sTargetGiven)
+        : sSource(sSourceGiven),
+          sTarget(sTargetGiven),
+          target(ToNativePath(sTargetGiven)),
+          temporary(target, [&](const fs::path& path) { return CreateAsCopy(source, path); }) {}
+
+    std::string sSource;
+    std::string sTarget;
+    fs::path target;
+    TemporaryFile temporary;
+    std::uintmax_t iBytesCopied = 0;
+};
+
+StagedCopy::StagedCopy(const std::string& sSource, const std::string& sTarget) {
     if (const std::string sReason = NotAFileReason(sSource, 0); !sReason.empty()) {
         RefuseSource(sSource, sReason, ERROR_FILE_NOT_FOUND);
     }
-    const fs::path target = ToNativePath(sTarget);
-    const std::string sWhat = ": cannot copy " + Quoted(sSource) + " to " + Quoted(sTarget);
-    TemporaryFile temporary(target,
-                            [&](const fs::path& path) { return CreateAsCopy(source, path); });
-    if (temporary.Error() != 0) {
-        throw Failure(ErrorText(temporary.Error()) + sWhat, static_cast<int>(temporary.Error()));
+    m_staged = std::make_unique<Staged>(ToNativePath(sSource), sSource, sTarget);
+    if (const ErrorNumber error = m_staged->temporary.Error(); error != 0) {
+        throw Failure(ErrorText(error) + CopyNaming(sSource, sTarget), static_cast<int>(error));
     }
     // The system's copy tells no count: the copy's own size is what it wrote. Should that
     // not be readable, the copy is still whole and counts no bytes.
-    const std::uintmax_t iBytesCopied = SizeOfFile(FromNativePath(temporary.Path())).value_or(0);
-    const std::string sProblem = temporary.MoveOnto(target);
-    if (!sProblem.empty()) {
-        throw Failure(sProblem + sWhat);
-    }
-    return iBytesCopied;
+    m_staged->iBytesCopied = SizeOfFile(FromNativePath(m_staged->temporary.Path())).value_or(0);
 }
 
 std::string ReplaceWholeFile(const std::string& sPath, const std::string& bytes) {
@@ -365,24 +375,32 @@ std::string ReplaceWholeFile(const std::string& sPath, const std::string& bytes)
 
 #else
 
-std::uintmax_t CopyFileReplacing(const std::string& sSource, const std::string& sTarget) {
-    const SourceFile source(sSource);
-    const fs::path target = ToNativePath(sTarget);
-    const std::string sWhat = ": cannot copy " + Quoted(sSource) + " to " + Quoted(sTarget);
-    TemporaryFile temporary(target, source.Permissions());
-    ErrorNumber error = temporary.Error();
+struct StagedCopy::Staged {
+    Staged(const SourceFile& source, const std::string& sSourceGiven,
+           const std::string& sTargetGiven)
+        : sSource(sSourceGiven),
+          sTarget(sTargetGiven),
+          target(ToNativePath(sTargetGiven)),
+          temporary(target, source.Permissions()) {}
+
+    std::string sSource;
+    std::string sTarget;
+    fs::path target;
+    TemporaryFile temporary;
     std::uintmax_t iBytesCopied = 0;
+};
+
+StagedCopy::StagedCopy(const std::string& sSource, const std::string& sTarget) {
+    const SourceFile source(sSource);
+    m_staged = std::make_unique<Staged>(source, sSource, sTarget);
+    ErrorNumber error = m_staged->temporary.Error();
     if (error == 0) {
-        error = CopyBytes(source.Descriptor(), temporary.Descriptor(), iBytesCopied);
+        error = CopyBytes(source.Descriptor(), m_staged->temporary.Descriptor(),
+                          m_staged->iBytesCopied);
     }
     if (error != 0) {
-        throw Failure(ErrorText(error) + sWhat, error);
+        throw Failure(ErrorText(error) + CopyNaming(sSource, sTarget), error);
     }
-    const std::string sProblem = temporary.MoveOnto(target);
-    if (!sProblem.empty()) {
-        throw Failure(sProblem + sWhat);
-    }
-    return iBytesCopied;
 }
 
 std::string ReplaceWholeFile(const std::string& sPath, const std::string& bytes) {
@@ -399,5 +417,24 @@ std::string ReplaceWholeFile(const std::string& sPath, const std::string& bytes)
 }
 
 #endif
+
+StagedCopy::~StagedCopy() = default;
+
+std::uintmax_t StagedCopy::BytesCopied() const {
+    return m_staged->iBytesCopied;
+}
+
+void StagedCopy::PutInPlace() {
+    const std::string sProblem = m_staged->temporary.MoveOnto(m_staged->target);
+    if (!sProblem.empty()) {
+        throw Failure(sProblem + CopyNaming(m_staged->sSource, m_staged->sTarget));
+    }
+}
+
+std::uintmax_t CopyFileReplacing(const std::string& sSource, const std::string& sTarget) {
+    StagedCopy copy(sSource, sTarget);
+    copy.PutInPlace();
+    return copy.BytesCopied();
+}
 
 }  // namespace glimforge

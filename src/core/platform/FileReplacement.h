@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace glimforge {
@@ -19,6 +20,25 @@ namespace glimforge {
 // them needs no size of its own. A Failure that names the file and gives the system's
 // reason ("No space left on device") when it cannot.
 std::uintmax_t CopyFileReplacing(const std::string& sSource, const std::string& sTarget);
+
+// CopyFileReplacing in two halves, so that copies can be written side by side and still
+// take their real names in a fixed order: the whole copy under its temporary name, then
+// PutInPlace. Dropped before that, the temporary file goes. Both halves fail as
+// CopyFileReplacing does.
+class StagedCopy {
+public:
+    StagedCopy(const std::string& sSource, const std::string& sTarget);
+    ~StagedCopy();
+    StagedCopy(const StagedCopy&) = delete;
+    StagedCopy& operator=(const StagedCopy&) = delete;
+
+    std::uintmax_t BytesCopied() const;
+    void PutInPlace();
+
+private:
+    struct Staged;
+    std::unique_ptr<Staged> m_staged;
+};
 
 // Creates or replaces the file with the bytes. Answers the problem; empty when it worked.
 std::string ReplaceWholeFile(const std::string& sPath, const std::string& bytes);

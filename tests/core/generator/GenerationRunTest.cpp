@@ -155,6 +155,39 @@ const ProgressCase kProgressCases[] = {
 INSTANTIATE_TEST_SUITE_P(Counts, GenerationRunProgressTest, ::testing::ValuesIn(kProgressCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Copies run side by side but take their names in list order: a failure leaves the files
+// before it in place and none after it, and no temporary file anywhere.
+TEST_F(GenerationRunTest, ContentCopiesTakeTheirNamesInListOrderUpToAFailure) {
+    answers.contentFiles.clear();
+    constexpr size_t kFiles = 300;
+    constexpr size_t kGone = 170;
+    for (size_t i = 0; i < kFiles; ++i) {
+        const std::string sPath = JoinPath(work / "many", "file" + std::to_string(i) + ".dat");
+        WriteTextFile(sPath, std::string(i, 'x'));
+        answers.contentFiles.push_back({sPath, false});
+    }
+    fs::remove(ToNativePath(answers.contentFiles[kGone].path));
+    const std::uintmax_t iTotal = kFiles * (kFiles - 1) / 2 - kGone;
+    CreateSetupFiles(answers, {appFolder.Path(), ".", reporter, iTotal});
+
+    ASSERT_EQ(reporter.reports.size(), 1u);
+    EXPECT_NE(reporter.reports[0].find("file" + std::to_string(kGone) + ".dat"), std::string::npos)
+        << reporter.reports[0];
+    ASSERT_EQ(reporter.progress.size(), kGone + 1);
+    std::uintmax_t iBytes = 0;
+    for (size_t i = 0; i <= kGone; ++i) {
+        EXPECT_EQ(reporter.progress[i].filesDone, i);
+        EXPECT_EQ(reporter.progress[i].bytesDone, iBytes);
+        iBytes += i;
+    }
+    for (size_t i = 0; i < kFiles; ++i) {
+        EXPECT_EQ(Exists(InSupport("file" + std::to_string(i) + ".dat")), i < kGone) << i;
+    }
+    for (const auto& entry : fs::directory_iterator(ToNativePath(InPackage("support")))) {
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+    }
+}
+
 // Each failing step is reported once and the run goes on with the next step.
 struct FailureCase {
     const char* name;
