@@ -157,8 +157,11 @@ std::vector<std::string> AnswersFields::TextList(const AnswersJson& group,
                                                  const char* sName) const {
     const AnswersJson& list = List(group, sGroupPath, sName);
     std::vector<std::string> texts;
+    texts.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
-        CheckKind(list[i], ElementPath(FieldPath(sGroupPath, sName), i), Kind::string);
+        if (!IsOfKind(list[i], Kind::string)) {
+            RefuseKind(list[i], ElementPath(FieldPath(sGroupPath, sName), i), Kind::string);
+        }
         texts.push_back(list[i].get<std::string>());
     }
     return texts;
@@ -180,22 +183,32 @@ void AnswersFields::Refuse(const std::string& sProblem) const {
 
 const AnswersJson& AnswersFields::Field(const AnswersJson& group, const std::string& sGroupPath,
                                         const char* sName, Kind kind) const {
-    const std::string sPath = FieldPath(sGroupPath, sName);
+    // The path is formed only for a refusal: the fields of every content file are read here.
     const auto field = group.find(sName);
     if (field == group.end()) {
-        Refuse("lacks the field " + Quoted(sPath) +
+        Refuse("lacks the field " + Quoted(FieldPath(sGroupPath, sName)) +
                ". Every field must be there; the README shows a complete answers file.");
     }
-    CheckKind(*field, sPath, kind);
+    if (!IsOfKind(*field, kind)) {
+        RefuseKind(*field, FieldPath(sGroupPath, sName), kind);
+    }
     return *field;
 }
 
 void AnswersFields::CheckKind(const AnswersJson& value, const std::string& sPath, Kind kind) const {
-    const bool bWholeNumber = kind == Kind::number_integer && value.is_number_integer();
-    if (value.type() != kind && !bWholeNumber) {
-        Refuse("gives " + Quoted(sPath) + " as " + KindPhrase(value.type()) + ", but it must be " +
-               KindPhrase(kind) + ".");
+    if (!IsOfKind(value, kind)) {
+        RefuseKind(value, sPath, kind);
     }
+}
+
+bool AnswersFields::IsOfKind(const AnswersJson& value, Kind kind) {
+    return value.type() == kind || (kind == Kind::number_integer && value.is_number_integer());
+}
+
+void AnswersFields::RefuseKind(const AnswersJson& value, const std::string& sPath,
+                               Kind kind) const {
+    Refuse("gives " + Quoted(sPath) + " as " + KindPhrase(value.type()) + ", but it must be " +
+           KindPhrase(kind) + ".");
 }
 
 }  // namespace glimforge
