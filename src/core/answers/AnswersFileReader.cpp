@@ -106,7 +106,9 @@ private:
     // Blanks around the destination do not count, as on page 2.
     std::string Destination() const {
         const std::string sDestination = m_fields.Text(m_file, "", AnswersField::kDestination);
-        RefuseNulInPath(sDestination, AnswersField::kDestination);
+        if (HoldsNul(sDestination)) {
+            RefuseNulInPath(AnswersField::kDestination);
+        }
         const std::string sTrimmed = TrimSpaces(sDestination);
         return sTrimmed.empty() ? sDestination : PathFrom(m_sFolder, sTrimmed);
     }
@@ -118,21 +120,27 @@ private:
                             " content files, but the content list holds at most " +
                             std::to_string(kMostContentFiles) + ". Leave some of them out.");
         }
+        const std::vector<const char*> fieldNames = {AnswersField::kPath,
+                                                     AnswersField::kRegisterAsActiveX};
         std::vector<ContentFile> contentFiles;
+        contentFiles.reserve(files.size());
         std::vector<std::string> givenPaths;
+        givenPaths.reserve(files.size());
         ContentNameIndex listedNames;
         for (size_t i = 0; i < files.size(); ++i) {
             const std::string sEntry = ElementPath(AnswersField::kContentFiles, i);
-            m_fields.CheckFieldNames(files[i], sEntry,
-                                     {AnswersField::kPath, AnswersField::kRegisterAsActiveX});
+            m_fields.CheckFieldNames(files[i], sEntry, fieldNames);
             const std::string sGiven = m_fields.Text(files[i], sEntry, AnswersField::kPath);
-            RefuseNulInPath(sGiven, ContentPathField(i));
-            const std::string sPath = PathFrom(m_sFolder, sGiven);
+            if (HoldsNul(sGiven)) {
+                RefuseNulInPath(ContentPathField(i));
+            }
+            std::string sPath = PathFrom(m_sFolder, sGiven);
             CheckContentFile(sGiven, sPath, i, givenPaths, listedNames);
             givenPaths.push_back(sGiven);
             listedNames.Add(sPath);
             contentFiles.push_back(
-                {sPath, m_fields.Truth(files[i], sEntry, AnswersField::kRegisterAsActiveX)});
+                {std::move(sPath),
+                 m_fields.Truth(files[i], sEntry, AnswersField::kRegisterAsActiveX)});
         }
         return contentFiles;
     }
@@ -141,11 +149,9 @@ private:
     void CheckContentFile(const std::string& sGiven, const std::string& sPath, size_t iFile,
                           const std::vector<std::string>& earlierPaths,
                           const ContentNameIndex& listedNames) const {
-        const std::string sNaming = "names the content file " + Quoted(sGiven) + " in " +
-                                    Quoted(ContentPathField(iFile)) + ", ";
         const std::string sNameProblem = ContentFileNameProblem(FileNameOnly(sPath));
         if (!sNameProblem.empty()) {
-            m_fields.Refuse(sNaming + "whose name " + sNameProblem +
+            m_fields.Refuse(Naming(sGiven, iFile) + "whose name " + sNameProblem +
                             ". Screen savers are installed on Windows: rename the file and "
                             "change its path in the answers file.");
         }
@@ -154,25 +160,30 @@ private:
                 earlierPaths.begin(), earlierPaths.end(), [&](const std::string& sEarlier) {
                     return EqualsIgnoreCase(FileNameOnly(sEarlier), FileNameOnly(sGiven));
                 });
-            m_fields.Refuse(sNaming + "but " +
+            m_fields.Refuse(Naming(sGiven, iFile) + "but " +
                             Quoted(ContentPathField(earlier - earlierPaths.begin())) +
                             " already names a file of the name " + Quoted(FileNameOnly(sPath)) +
                             ". A package holds one file of each name: leave one of them out.");
         }
         if (const std::string sReason = NotAFileReason(sPath); !sReason.empty()) {
-            m_fields.Refuse(sNaming + "which " + sReason +
+            m_fields.Refuse(Naming(sGiven, iFile) + "which " + sReason +
                             ". Put the file in its place, or leave it out of the answers file.");
         }
     }
 
+    // How a refusal of a content file begins.
+    static std::string Naming(const std::string& sGiven, size_t iFile) {
+        return "names the content file " + Quoted(sGiven) + " in " +
+               Quoted(ContentPathField(iFile)) + ", ";
+    }
+
     // The system would read a path only up to a NUL and so take another file than the
     // one checked.
-    void RefuseNulInPath(const std::string& sPath, const std::string& sField) const {
-        if (sPath.find('\0') != std::string::npos) {
-            m_fields.Refuse("gives " + Quoted(sField) +
-                            " a path that holds a NUL character, which no path can hold. Correct "
-                            "the path.");
-        }
+    static bool HoldsNul(const std::string& sPath) { return sPath.find('\0') != std::string::npos; }
+    [[noreturn]] void RefuseNulInPath(const std::string& sField) const {
+        m_fields.Refuse("gives " + Quoted(sField) +
+                        " a path that holds a NUL character, which no path can hold. Correct "
+                        "the path.");
     }
 
     ScreenEntries Screens() const {
