@@ -1,6 +1,5 @@
 #include "core/answers/AnswersFileReader.h"
 
-#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <system_error>
@@ -124,9 +123,8 @@ private:
                                                      AnswersField::kRegisterAsActiveX};
         std::vector<ContentFile> contentFiles;
         contentFiles.reserve(files.size());
-        std::vector<std::string> givenPaths;
-        givenPaths.reserve(files.size());
-        ContentNameIndex listedNames;
+        FileOfName fileOfName;
+        fileOfName.reserve(files.size());
         for (size_t i = 0; i < files.size(); ++i) {
             const std::string sEntry = ElementPath(AnswersField::kContentFiles, i);
             m_fields.CheckFieldNames(files[i], sEntry, fieldNames);
@@ -135,9 +133,7 @@ private:
                 RefuseNulInPath(ContentPathField(i));
             }
             std::string sPath = PathFrom(m_sFolder, sGiven);
-            CheckContentFile(sGiven, sPath, i, givenPaths, listedNames);
-            givenPaths.push_back(sGiven);
-            listedNames.Add(sPath);
+            CheckContentFile(sGiven, sPath, i, fileOfName);
             contentFiles.push_back(
                 {std::move(sPath),
                  m_fields.Truth(files[i], sEntry, AnswersField::kRegisterAsActiveX)});
@@ -145,24 +141,26 @@ private:
         return contentFiles;
     }
 
-    // The rules of the content list, so that the wizard takes every file as it is.
+    // The position of each listed file under its case-folded name, as the content list tells
+    // names apart: a second file of a name is refused with the first one's position.
+    using FileOfName = std::unordered_map<std::string, size_t>;
+
+    // The rules of the content list, so that the wizard takes every file as it is. The file
+    // joins fileOfName.
     void CheckContentFile(const std::string& sGiven, const std::string& sPath, size_t iFile,
-                          const std::vector<std::string>& earlierPaths,
-                          const ContentNameIndex& listedNames) const {
-        const std::string sNameProblem = ContentFileNameProblem(FileNameOnly(sPath));
+                          FileOfName& fileOfName) const {
+        const std::string sName = FileNameOnly(sPath);
+        const std::string sNameProblem = ContentFileNameProblem(sName);
         if (!sNameProblem.empty()) {
             m_fields.Refuse(Naming(sGiven, iFile) + "whose name " + sNameProblem +
                             ". Screen savers are installed on Windows: rename the file and "
                             "change its path in the answers file.");
         }
-        if (listedNames.HoldsNameOf(sPath)) {
-            const auto earlier = std::find_if(
-                earlierPaths.begin(), earlierPaths.end(), [&](const std::string& sEarlier) {
-                    return EqualsIgnoreCase(FileNameOnly(sEarlier), FileNameOnly(sGiven));
-                });
+        const auto [listed, bNew] = fileOfName.emplace(FoldCase(sName), iFile);
+        if (!bNew) {
             m_fields.Refuse(Naming(sGiven, iFile) + "but " +
-                            Quoted(ContentPathField(earlier - earlierPaths.begin())) +
-                            " already names a file of the name " + Quoted(FileNameOnly(sPath)) +
+                            Quoted(ContentPathField(listed->second)) +
+                            " already names a file of the name " + Quoted(sName) +
                             ". A package holds one file of each name: leave one of them out.");
         }
         if (const std::string sReason = NotAFileReason(sPath); !sReason.empty()) {
