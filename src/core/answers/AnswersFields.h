@@ -50,6 +50,9 @@ private:
                              const char* sName, AnswersJson::value_t kind) const;
     void CheckKind(const AnswersJson& value, const std::string& sPath,
                    AnswersJson::value_t kind) const;
+    static bool IsOfKind(const AnswersJson& value, AnswersJson::value_t kind);
+    [[noreturn]] void RefuseKind(const AnswersJson& value, const std::string& sPath,
+                                 AnswersJson::value_t kind) const;
 
     std::string m_sFile;
 };

@@ -1,6 +1,5 @@
 #include "core/answers/AnswersFileReader.h"
 
-#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <system_error>
@@ -106,7 +105,9 @@ private:
     // Blanks around the destination do not count, as on page 2.
     std::string Destination() const {
         const std::string sDestination = m_fields.Text(m_file, "", AnswersField::kDestination);
-        RefuseNulInPath(sDestination, AnswersField::kDestination);
+        if (HoldsNul(sDestination)) {
+            RefuseNulInPath(AnswersField::kDestination);
+        }
         const std::string sTrimmed = TrimSpaces(sDestination);
         return sTrimmed.empty() ? sDestination : PathFrom(m_sFolder, sTrimmed);
     }
@@ -118,61 +119,69 @@ private:
                             " content files, but the content list holds at most " +
                             std::to_string(kMostContentFiles) + ". Leave some of them out.");
         }
+        const std::vector<const char*> fieldNames = {AnswersField::kPath,
+                                                     AnswersField::kRegisterAsActiveX};
         std::vector<ContentFile> contentFiles;
-        std::vector<std::string> givenPaths;
-        ContentNameIndex listedNames;
+        contentFiles.reserve(files.size());
+        FileOfName fileOfName;
+        fileOfName.reserve(files.size());
         for (size_t i = 0; i < files.size(); ++i) {
             const std::string sEntry = ElementPath(AnswersField::kContentFiles, i);
-            m_fields.CheckFieldNames(files[i], sEntry,
-                                     {AnswersField::kPath, AnswersField::kRegisterAsActiveX});
+            m_fields.CheckFieldNames(files[i], sEntry, fieldNames);
             const std::string sGiven = m_fields.Text(files[i], sEntry, AnswersField::kPath);
-            RefuseNulInPath(sGiven, ContentPathField(i));
-            const std::string sPath = PathFrom(m_sFolder, sGiven);
-            CheckContentFile(sGiven, sPath, i, givenPaths, listedNames);
-            givenPaths.push_back(sGiven);
-            listedNames.Add(sPath);
+            if (HoldsNul(sGiven)) {
+                RefuseNulInPath(ContentPathField(i));
+            }
+            std::string sPath = PathFrom(m_sFolder, sGiven);
+            CheckContentFile(sGiven, sPath, i, fileOfName);
             contentFiles.push_back(
-                {sPath, m_fields.Truth(files[i], sEntry, AnswersField::kRegisterAsActiveX)});
+                {std::move(sPath),
+                 m_fields.Truth(files[i], sEntry, AnswersField::kRegisterAsActiveX)});
         }
         return contentFiles;
     }
 
-    // The rules of the content list, so that the wizard takes every file as it is.
+    // The position of each listed file under its case-folded name, as the content list tells
+    // names apart: a second file of a name is refused with the first one's position.
+    using FileOfName = std::unordered_map<std::string, size_t>;
+
+    // The rules of the content list, so that the wizard takes every file as it is. The file
+    // joins fileOfName.
     void CheckContentFile(const std::string& sGiven, const std::string& sPath, size_t iFile,
-                          const std::vector<std::string>& earlierPaths,
-                          const ContentNameIndex& listedNames) const {
-        const std::string sNaming = "names the content file " + Quoted(sGiven) + " in " +
-                                    Quoted(ContentPathField(iFile)) + ", ";
-        const std::string sNameProblem = ContentFileNameProblem(FileNameOnly(sPath));
+                          FileOfName& fileOfName) const {
+        const std::string sName = FileNameOnly(sPath);
+        const std::string sNameProblem = ContentFileNameProblem(sName);
         if (!sNameProblem.empty()) {
-            m_fields.Refuse(sNaming + "whose name " + sNameProblem +
+            m_fields.Refuse(Naming(sGiven, iFile) + "whose name " + sNameProblem +
                             ". Screen savers are installed on Windows: rename the file and "
                             "change its path in the answers file.");
         }
-        if (listedNames.HoldsNameOf(sPath)) {
-            const auto earlier = std::find_if(
-                earlierPaths.begin(), earlierPaths.end(), [&](const std::string& sEarlier) {
-                    return EqualsIgnoreCase(FileNameOnly(sEarlier), FileNameOnly(sGiven));
-                });
-            m_fields.Refuse(sNaming + "but " +
-                            Quoted(ContentPathField(earlier - earlierPaths.begin())) +
-                            " already names a file of the name " + Quoted(FileNameOnly(sPath)) +
+        const auto [listed, bNew] = fileOfName.emplace(FoldCase(sName), iFile);
+        if (!bNew) {
+            m_fields.Refuse(Naming(sGiven, iFile) + "but " +
+                            Quoted(ContentPathField(listed->second)) +
+                            " already names a file of the name " + Quoted(sName) +
                             ". A package holds one file of each name: leave one of them out.");
         }
         if (const std::string sReason = NotAFileReason(sPath); !sReason.empty()) {
-            m_fields.Refuse(sNaming + "which " + sReason +
+            m_fields.Refuse(Naming(sGiven, iFile) + "which " + sReason +
                             ". Put the file in its place, or leave it out of the answers file.");
         }
     }
 
+    // How a refusal of a content file begins.
+    static std::string Naming(const std::string& sGiven, size_t iFile) {
+        return "names the content file " + Quoted(sGiven) + " in " +
+               Quoted(ContentPathField(iFile)) + ", ";
+    }
+
     // The system would read a path only up to a NUL and so take another file than the
     // one checked.
-    void RefuseNulInPath(const std::string& sPath, const std::string& sField) const {
-        if (sPath.find('\0') != std::string::npos) {
-            m_fields.Refuse("gives " + Quoted(sField) +
-                            " a path that holds a NUL character, which no path can hold. Correct "
-                            "the path.");
-        }
+    static bool HoldsNul(const std::string& sPath) { return sPath.find('\0') != std::string::npos; }
+    [[noreturn]] void RefuseNulInPath(const std::string& sField) const {
+        m_fields.Refuse("gives " + Quoted(sField) +
+                        " a path that holds a NUL character, which no path can hold. Correct "
+                        "the path.");
     }
 
     ScreenEntries Screens() const {

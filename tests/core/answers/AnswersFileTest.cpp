@@ -32,7 +32,7 @@ TEST_F(AnswersFileTest, EveryAnswerComesBackAsSaved) {
                           {ContentFile(JoinPath("site", "clock.ocx")), true},
                           {ContentFile(JoinPath("more", "moon.png")), false}};
     saved.screens = {"index.htm", "", " about.htm ", "http://example.com/p", "help.htm", "400 px",
-                       "12.5",      "", "0130"};
+                     "12.5",      "", "0130"};
     saved.closingOptions = {true, false, false, true};
     const std::string sFile = work / "answers.json";
 
@@ -68,6 +68,24 @@ TEST_F(AnswersFileTest, RelativePathsAreTakenFromTheAnswersFolder) {
     EXPECT_FALSE(read.contentFiles[0].registerAsActiveX);
     EXPECT_EQ(read.contentFiles[1].path, sMoon);
     EXPECT_TRUE(read.contentFiles[1].registerAsActiveX);
+}
+
+// The refusal names the listed file of that name, whichever position it has.
+TEST_F(AnswersFileTest, ASecondFileOfANameNamesTheFirst) {
+    PackageAnswers answers;
+    answers.contentFiles = {{ContentFile("index.htm"), false},
+                            {ContentFile("moon.png"), false},
+                            {ContentFile(JoinPath("more", "MOON.png")), false}};
+    try {
+        ReadAnswersText(AnswersFileText(answers), work / "answers.json");
+        FAIL() << "read with two files of one name";
+    } catch (const Failure& refusal) {
+        EXPECT_NE(refusal.Description().find(
+                      "in \"contentFiles[2].path\", but \"contentFiles[1].path\" already names a "
+                      "file of the name \"MOON.png\"."),
+                  std::string::npos)
+            << refusal.Description();
+    }
 }
 
 TEST_F(AnswersFileTest, AFileThatCannotBeWrittenNamesItsFolder) {
