@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,16 +97,22 @@ double TimeContentCopy(const std::vector<std::string>& paths, std::uintmax_t con
     return Seconds(Clock::now() - start);
 }
 
-// The same step with its progress switched off: the support folder and the copies alone.
+// Hears of the steps and failures only: the progress reports go unheard.
+class SilentReporter : public glimforge::FailureReporter {
+public:
+    void StepStarting(glimforge::GenerationStep) override {}
+    void StepFailed(const std::string&) override {}
+    void SetupKitCopyFailed(const std::string&, const std::string&, const std::string&) override {}
+};
+
+// The same step with its progress switched off: no total handed to it and no report drawn,
+// the copies (two at a time, as the step makes them) alone.
 double TimeContentCopyWithoutProgress(const std::vector<std::string>& paths,
                                       const fs::path& package) {
     fs::create_directories(package);
+    SilentReporter reporter;
     const auto start = Clock::now();
-    const glimforge::PackageLayout layout = Layout(package);
-    glimforge::MakeDirectory(layout.SupportFolder());
-    for (const std::string& path : paths) {
-        glimforge::CopyFileReplacing(path, layout.ContentCopy(path));
-    }
+    glimforge::CopyContentFiles(ContentFiles(paths), Layout(package), std::nullopt, reporter);
     return Seconds(Clock::now() - start);
 }
 
