@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <utility>
 
 #include "core/platform/Failure.h"
 #include "core/platform/FileSystem.h"
@@ -331,14 +332,15 @@ private:
 
 }  // namespace
 
-#ifdef _WIN32
-
+// The temporary file of a copy, with what a failure names; how the temporary file is made
+// depends on the system.
 struct StagedCopy::Staged {
-    Staged(const fs::path& source, const std::string& sSourceGiven, const std::string& sTargetGiven)
+    template <typename... HowMade>
+    Staged(const std::string& sSourceGiven, const std::string& sTargetGiven, HowMade&&... howMade)
         : sSource(sSourceGiven),
           sTarget(sTargetGiven),
           target(ToNativePath(sTargetGiven)),
-          temporary(target, [&](const fs::path& path) { return CreateAsCopy(source, path); }) {}
+          temporary(target, std::forward<HowMade>(howMade)...) {}
 
     std::string sSource;
     std::string sTarget;
@@ -347,11 +349,15 @@ struct StagedCopy::Staged {
     std::uintmax_t iBytesCopied = 0;
 };
 
+#ifdef _WIN32
+
 StagedCopy::StagedCopy(const std::string& sSource, const std::string& sTarget) {
     if (const std::string sReason = NotAFileReason(sSource, 0); !sReason.empty()) {
         RefuseSource(sSource, sReason, ERROR_FILE_NOT_FOUND);
     }
-    m_staged = std::make_unique<Staged>(ToNativePath(sSource), sSource, sTarget);
+    const fs::path source = ToNativePath(sSource);
+    m_staged = std::make_unique<Staged>(
+        sSource, sTarget, [&](const fs::path& path) { return CreateAsCopy(source, path); });
     if (const ErrorNumber error = m_staged->temporary.Error(); error != 0) {
         throw Failure(ErrorText(error) + CopyNaming(sSource, sTarget), static_cast<int>(error));
     }
@@ -375,24 +381,9 @@ std::string ReplaceWholeFile(const std::string& sPath, const std::string& bytes)
 
 #else
 
-struct StagedCopy::Staged {
-    Staged(const SourceFile& source, const std::string& sSourceGiven,
-           const std::string& sTargetGiven)
-        : sSource(sSourceGiven),
-          sTarget(sTargetGiven),
-          target(ToNativePath(sTargetGiven)),
-          temporary(target, source.Permissions()) {}
-
-    std::string sSource;
-    std::string sTarget;
-    fs::path target;
-    TemporaryFile temporary;
-    std::uintmax_t iBytesCopied = 0;
-};
-
 StagedCopy::StagedCopy(const std::string& sSource, const std::string& sTarget) {
     const SourceFile source(sSource);
-    m_staged = std::make_unique<Staged>(source, sSource, sTarget);
+    m_staged = std::make_unique<Staged>(sSource, sTarget, source.Permissions());
     ErrorNumber error = m_staged->temporary.Error();
     if (error == 0) {
         error = CopyBytes(source.Descriptor(), m_staged->temporary.Descriptor(),
