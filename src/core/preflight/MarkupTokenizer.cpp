@@ -102,7 +102,7 @@ private:
     char At(size_t i) const { return i < m_page.size() ? m_page[i] : '\0'; }
 
     bool StartsWith(size_t i, const char* sText) const {
-        return m_page.compare(i, std::strlen(sText), sText) == 0;
+        return i <= m_page.size() && m_page.compare(i, std::strlen(sText), sText) == 0;
     }
 
     bool StartsWithIgnoringCase(size_t i, std::string_view text) const {
