@@ -15,6 +15,7 @@ std::string MarkupAttribute::Value() const {
 namespace {
 
 constexpr size_t kEnd = std::string_view::npos;
+constexpr size_t kDeepestForeign = 512;
 
 bool IsAsciiLetter(char character) {
     return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
@@ -327,8 +328,11 @@ private:
     bool InForeignStyle() const { return InForeign() && m_foreign.back().name == "style"; }
 
     // m_tag starts an element in the given space, or in SVG or MathML by its own name.
+    // Past a depth no drawing needs, as browsers cap the depth of the tree they build,
+    // elements are not kept: a page of endless nesting cannot make each end tag walk an
+    // endless list.
     void OpenForeign(Space space) {
-        if (m_tag.selfClosing) {
+        if (m_tag.selfClosing || m_foreign.size() >= kDeepestForeign) {
             return;
         }
         if (m_tag.name == "svg") {

@@ -110,5 +110,19 @@ TEST(PageReferencesTest, DeepNestingIsWalkedWithoutRecursion) {
     EXPECT_EQ(references[0].text, "deep.png");
 }
 
+TEST(PageReferencesTest, EndlessSvgNestingWithStrayEndTagsIsReadToTheEnd) {
+    std::string sPage = "<!DOCTYPE html><body><svg>";
+    for (int i = 0; i < 60000; ++i) {
+        sPage += "<g>";
+    }
+    for (int i = 0; i < 60000; ++i) {
+        sPage += "</x>";
+    }
+    sPage += "</svg><img src=\"after.png\">";
+    const std::vector<PageReference> references = ReferencesInPage(sPage);
+    ASSERT_EQ(references.size(), 1u);
+    EXPECT_EQ(references[0].text, "after.png");
+}
+
 }  // namespace
 }  // namespace glimforge
