@@ -13,6 +13,40 @@
 
 namespace glimforge {
 
+namespace {
+
+// Lets work done side by side end in list order.
+class TurnsInListOrder {
+public:
+    // Runs finish once every item before i has finished, or not at all when one of them
+    // failed; a failure of finish passes on and ends every later turn.
+    template <typename Finish>
+    void WhenItsTurn(std::size_t i, Finish finish) {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_changed.wait(lock, [&] { return m_iTurn == i || m_bFailed; });
+        if (m_bFailed) {
+            return;
+        }
+        try {
+            finish();
+        } catch (...) {
+            m_bFailed = true;
+            m_changed.notify_all();
+            throw;
+        }
+        ++m_iTurn;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::size_t m_iTurn = 0;
+    bool m_bFailed = false;
+};
+
+}  // namespace
+
 void CopyScreenSaverHost(const PackageLayout& layout) {
     CopyFileReplacing(layout.HostTemplate(), layout.HostCopy());
 }
@@ -37,10 +71,7 @@ void CopyContentFiles(const std::vector<ContentFile>& contentFiles, const Packag
     // the system's bookkeeping, with large ones on the memory. Each copy still takes its
     // name, and is counted, only after every file before it did, so that the package and
     // the progress are what a copy in order leaves, also when one fails.
-    std::mutex turnLock;
-    std::condition_variable turnChanged;
-    std::size_t iTurn = 0;
-    bool bFailed = false;
+    TurnsInListOrder turns;
     ForEachIndexInParallel(contentFiles.size(), [&](std::size_t i) {
         const std::string& sSource = contentFiles[i].path;
         std::optional<StagedCopy> copy;
@@ -50,24 +81,14 @@ void CopyContentFiles(const std::vector<ContentFile>& contentFiles, const Packag
         } catch (...) {
             failure = std::current_exception();
         }
-        std::unique_lock<std::mutex> turn(turnLock);
-        turnChanged.wait(turn, [&] { return iTurn == i || bFailed; });
-        if (bFailed) {
-            return;  // a file before it failed: this copy goes with its temporary name
-        }
-        try {
+        // Skipped when a file before it failed: the copy goes with its temporary name.
+        turns.WhenItsTurn(i, [&] {
             if (failure) {
                 std::rethrow_exception(failure);
             }
             copy->PutInPlace();
-        } catch (...) {
-            bFailed = true;
-            turnChanged.notify_all();
-            throw;
-        }
-        progress.FileCopied(copy->BytesCopied());
-        ++iTurn;
-        turnChanged.notify_all();
+            progress.FileCopied(copy->BytesCopied());
+        });
     });
 }
 

@@ -80,15 +80,6 @@ void AddDependencies(const std::vector<std::string>& tickedNames, const PackageL
 
 }  // namespace
 
-std::vector<PackageFile> PackageFiles(const PackageAnswers& answers, const PackageLayout& layout) {
-    std::vector<std::optional<std::uintmax_t>> contentBytes;
-    contentBytes.reserve(answers.contentFiles.size());
-    for (const ContentFile& file : answers.contentFiles) {
-        contentBytes.push_back(SizeOfFile(file.path));
-    }
-    return PackageFiles(answers, layout, contentBytes);
-}
-
 std::vector<PackageFile> PackageFiles(
     const PackageAnswers& answers, const PackageLayout& layout,
     const std::vector<std::optional<std::uintmax_t>>& contentBytes) {

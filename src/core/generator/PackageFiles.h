@@ -20,13 +20,11 @@ struct PackageFile {
 
 // Every file that the generation run makes of the answers, each once, in the order the
 // steps make them: the host, the setup kit, the content files, the settings file, the
-// ticked dependencies' files and their catalogue. A file whose source is missing is left
-// out, as its step fails on it and says so; the setup list and the settings file are there
-// all the same, since their steps write them from nothing then.
-std::vector<PackageFile> PackageFiles(const PackageAnswers& answers, const PackageLayout& layout);
-
-// The same, with the content files' sizes already read (contentBytes[i] of
-// answers.contentFiles[i], none where it cannot be read), so that none is read twice.
+// ticked dependencies' files and their catalogue. The content files' sizes are those the
+// caller read (contentBytes[i] of answers.contentFiles[i], none where it cannot be read), so
+// that none is read twice. A file whose source is missing is left out, as its step fails on
+// it and says so; the setup list and the settings file are there all the same, since their
+// steps write them from nothing then.
 std::vector<PackageFile> PackageFiles(
     const PackageAnswers& answers, const PackageLayout& layout,
     const std::vector<std::optional<std::uintmax_t>>& contentBytes);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "core/content/DependencyCatalogue.h"
 #include "core/generator/PackageFiles.h"
+#include "core/platform/FileSystem.h"
 #include "core/platform/NativePath.h"
 #include "support/AppFolderFixture.h"
 
@@ -48,7 +50,11 @@ public:
     std::vector<std::string> Shown() const {
         std::vector<std::string> shown;
         const PackageLayout layout(appFolder.Path(), answers.packageDirectory, answers.name);
-        for (const PackageFile& file : PackageFiles(answers, layout)) {
+        std::vector<std::optional<std::uintmax_t>> contentBytes;
+        for (const ContentFile& file : answers.contentFiles) {
+            contentBytes.push_back(SizeOfFile(file.path));
+        }
+        for (const PackageFile& file : PackageFiles(answers, layout, contentBytes)) {
             std::string sPlace = file.path.substr(answers.packageDirectory.size());
             std::replace(sPlace.begin(), sPlace.end(), '\\', '/');
             shown.push_back(sPlace + " " + std::to_string(file.bytes) +
