@@ -7,8 +7,8 @@
 
 #include "core/content/FileNameOnly.h"
 #include "core/platform/Failure.h"
-#include "core/platform/FileSystem.h"
 #include "core/platform/NativePath.h"
+#include "core/platform/ReadableFile.h"
 #include "core/platform/Text.h"
 #include "core/preflight/PageDecoding.h"
 #include "core/preflight/PageReferences.h"
@@ -29,14 +29,9 @@ std::uintmax_t RequireFileSize(const std::string& sPath) {
     return iBytes;
 }
 
-void AddPageFindings(const std::string& sPath, const ContentNameIndex& listed,
-                     std::vector<Finding>& findings) {
-    std::string bytes;
-    const std::string sProblem = ReadWholeFile(sPath, bytes);
-    if (!sProblem.empty()) {
-        throw Failure(sProblem);
-    }
-    const DecodedPage page = DecodePage(std::move(bytes));
+void AddPageFindings(const std::string& sPath, const ReadableFile& opened,
+                     const ContentNameIndex& listed, std::vector<Finding>& findings) {
+    const DecodedPage page = DecodePage(opened.Read(0, static_cast<size_t>(opened.Size())));
     if (!page.problem.empty()) {
         const std::string sName = FileNameOnly(sPath);
         findings.push_back(MakeFinding(FindingKind::BrokenPage, sName, sName, 0, page.problem));
@@ -57,12 +52,22 @@ ContentFileCheck CheckContentFile(const ContentFile& file, const ContentNameInde
     ContentFileCheck check;
     std::vector<Finding>& findings = check.findings;
     try {
-        check.bytes = RequireFileSize(file.path);
-        if (IsHtmlPageName(FileNameOnly(file.path))) {
-            AddPageFindings(file.path, listed, findings);
+        const bool bPage = IsHtmlPageName(FileNameOnly(file.path));
+        const bool bRegistration = IsRegistrationChecked(file);
+        if (!bPage && !bRegistration) {
+            check.bytes = RequireFileSize(file.path);
+            return check;
         }
-        if (const std::optional<Finding> registration = RegistrationFinding(file)) {
-            findings.push_back(*registration);
+        // One open answers the size and every read of the file.
+        const ReadableFile opened(file.path);
+        check.bytes = opened.Size();
+        if (bPage) {
+            AddPageFindings(file.path, opened, listed, findings);
+        }
+        if (bRegistration) {
+            if (const std::optional<Finding> registration = RegistrationFinding(file, opened)) {
+                findings.push_back(*registration);
+            }
         }
     } catch (const std::exception& failure) {
         check.bytes.reset();

@@ -1,6 +1,7 @@
 #include "core/preflight/RegistrationFindings.h"
 
 #include "core/content/FileNameOnly.h"
+#include "core/platform/ReadableFile.h"
 #include "core/platform/Text.h"
 #include "core/preflight/SelfRegistration.h"
 
@@ -31,12 +32,13 @@ std::string WhyNotRegistrable(SelfRegistration registration) {
 
 }  // namespace
 
-std::optional<Finding> RegistrationFinding(const ContentFile& file) {
+bool IsRegistrationChecked(const ContentFile& file) {
+    return file.registerAsActiveX || IsComponentName(FileNameOnly(file.path));
+}
+
+std::optional<Finding> RegistrationFinding(const ContentFile& file, const ReadableFile& opened) {
     const std::string sName = FileNameOnly(file.path);
-    if (!file.registerAsActiveX && !IsComponentName(sName)) {
-        return std::nullopt;
-    }
-    const SelfRegistration registration = ReadSelfRegistration(file.path);
+    const SelfRegistration registration = ReadSelfRegistration(opened);
     if (file.registerAsActiveX && registration != SelfRegistration::Exported) {
         return MakeFinding(FindingKind::RegistrationFails, sName, sName, 0,
                            "It is marked for registration in File Details, but it " +

@@ -1,15 +1,12 @@
 #include "core/preflight/SelfRegistration.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <optional>
-#include <system_error>
+#include <string>
+#include <utility>
 
-#include "core/platform/Failure.h"
-#include "core/platform/NativePath.h"
-#include "core/platform/Text.h"
+#include "core/platform/ReadableFile.h"
 
 namespace glimforge {
 
@@ -42,32 +39,19 @@ std::uint32_t U32(const std::string& bytes, size_t at) {
 // Bytes of the file by offset; a read past its end answers nothing.
 class FileBytes {
 public:
-    explicit FileBytes(const std::string& sPath) {
-        errno = 0;
-        m_file.open(ToNativePath(sPath), std::ios::binary | std::ios::ate);
-        if (!m_file) {
-            const int iError = errno;
-            throw Failure("Cannot read " + Quoted(sPath) + ": " +
-                              (iError == 0 ? "the system gave no reason"
-                                           : std::generic_category().message(iError)),
-                          iError);
-        }
-        m_iSize = static_cast<std::uint64_t>(m_file.tellg());
-    }
+    explicit FileBytes(const ReadableFile& file) : m_file(file) {}
 
-    std::optional<std::string> Read(std::uint64_t iOffset, std::uint64_t iCount) {
-        if (iOffset > m_iSize || iCount > m_iSize - iOffset) {
+    std::optional<std::string> Read(std::uint64_t iOffset, std::uint64_t iCount) const {
+        if (iOffset > m_file.Size() || iCount > m_file.Size() - iOffset) {
             return std::nullopt;
         }
-        std::string bytes(static_cast<size_t>(iCount), '\0');
-        m_file.seekg(static_cast<std::streamoff>(iOffset));
-        m_file.read(bytes.data(), static_cast<std::streamsize>(iCount));
-        return m_file ? std::optional<std::string>(std::move(bytes)) : std::nullopt;
+        std::string bytes = m_file.Read(iOffset, static_cast<size_t>(iCount));
+        return bytes.size() == iCount ? std::optional<std::string>(std::move(bytes))
+                                      : std::nullopt;
     }
 
 private:
-    std::ifstream m_file;
-    std::uint64_t m_iSize = 0;
+    const ReadableFile& m_file;
 };
 
 // The sections of the image, to find the file bytes behind an address of the loaded image.
@@ -92,7 +76,7 @@ private:
 
 class ExportReader {
 public:
-    explicit ExportReader(const std::string& sPath) : m_file(sPath) {}
+    explicit ExportReader(const ReadableFile& file) : m_file(file) {}
 
     SelfRegistration Read() {
         const std::optional<std::string> dos = m_file.Read(0, kDosHeaderSize);
@@ -162,8 +146,8 @@ private:
 
 }  // namespace
 
-SelfRegistration ReadSelfRegistration(const std::string& sPath) {
-    return ExportReader(sPath).Read();
+SelfRegistration ReadSelfRegistration(const ReadableFile& file) {
+    return ExportReader(file).Read();
 }
 
 }  // namespace glimforge

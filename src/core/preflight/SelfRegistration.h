@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 namespace glimforge {
+
+class ReadableFile;
 
 // What setup finds when it registers a file as an ActiveX control or COM component:
 // it loads the file as a DLL and calls its exported DllRegisterServer.
@@ -14,8 +14,8 @@ enum class SelfRegistration {
     Damaged,            // its headers or its export table lead outside the file
 };
 
-// Reads the file's PE headers and export table (PE32 and PE32+). Throws a Failure that
-// names the file when it cannot be read.
-SelfRegistration ReadSelfRegistration(const std::string& sPath);
+// Reads the file's PE headers and export table (PE32 and PE32+). Throws a Failure when the
+// system cannot read them.
+SelfRegistration ReadSelfRegistration(const ReadableFile& file);
 
 }  // namespace glimforge

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/platform/Failure.h"
+#include "core/platform/ReadableFile.h"
 #include "core/preflight/SelfRegistration.h"
 #include "support/MinimalImage.h"
 #include "support/TempFolder.h"
@@ -94,18 +94,7 @@ TEST(SelfRegistrationTest, ReadsTheExportTableOfBothImageKinds) {
     for (const ImageRow& row : rows) {
         const std::string sPath = folder / "control.ocx";
         test::WriteTextFile(sPath, row.bytes());
-        EXPECT_EQ(ReadSelfRegistration(sPath), row.expected) << row.name;
-    }
-}
-
-TEST(SelfRegistrationTest, FileThatCannotBeReadIsAFailureNamingIt) {
-    test::TempFolder folder;
-    const std::string sPath = folder / "gone.ocx";
-    try {
-        ReadSelfRegistration(sPath);
-        FAIL() << "no failure";
-    } catch (const Failure& failure) {
-        EXPECT_NE(failure.Description().find(sPath), std::string::npos) << failure.Description();
+        EXPECT_EQ(ReadSelfRegistration(ReadableFile(sPath)), row.expected) << row.name;
     }
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace glimforge {
+
+// A plain file opened once for reading, so that its size, its bytes and its headers come
+// from one open rather than a look-up of its path for each.
+class ReadableFile {
+public:
+    // Throws a Failure with the system's reason ("No such file or directory", "Is a
+    // directory") when the path is no plain file that can be read.
+    explicit ReadableFile(const std::string& sPath);
+    ~ReadableFile();
+    ReadableFile(const ReadableFile&) = delete;
+    ReadableFile& operator=(const ReadableFile&) = delete;
+
+    // The size the file had when it was opened.
+    std::uint64_t Size() const { return m_iSize; }
+
+    // iCount bytes from iOffset, fewer where the file ends. Throws a Failure with the
+    // system's reason when the system cannot read them.
+    std::string Read(std::uint64_t iOffset, std::size_t iCount) const;
+
+private:
+#ifdef _WIN32
+    void* m_handle;
+#else
+    int m_iDescriptor;
+#endif
+    std::uint64_t m_iSize = 0;
+};
+
+}  // namespace glimforge
