@@ -14,6 +14,7 @@
 #include "core/platform/Failure.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/NativePath.h"
+#include "core/platform/ParallelEach.h"
 #include "core/platform/Text.h"
 #include "core/platform/Utf8.h"
 
@@ -123,21 +124,32 @@ private:
                                                      AnswersField::kRegisterAsActiveX};
         std::vector<ContentFile> contentFiles;
         contentFiles.reserve(files.size());
+        std::vector<std::string> givenPaths;
+        givenPaths.reserve(files.size());
         FileOfName fileOfName;
         fileOfName.reserve(files.size());
-        for (size_t i = 0; i < files.size(); ++i) {
-            const std::string sEntry = ElementPath(AnswersField::kContentFiles, i);
-            m_fields.CheckFieldNames(files[i], sEntry, fieldNames);
-            const std::string sGiven = m_fields.Text(files[i], sEntry, AnswersField::kPath);
-            if (HoldsNul(sGiven)) {
-                RefuseNulInPath(ContentPathField(i));
+        try {
+            for (size_t i = 0; i < files.size(); ++i) {
+                const std::string sEntry = ElementPath(AnswersField::kContentFiles, i);
+                m_fields.CheckFieldNames(files[i], sEntry, fieldNames);
+                std::string sGiven = m_fields.Text(files[i], sEntry, AnswersField::kPath);
+                if (HoldsNul(sGiven)) {
+                    RefuseNulInPath(ContentPathField(i));
+                }
+                std::string sPath = PathFrom(m_sFolder, sGiven);
+                CheckContentFileName(sGiven, sPath, i, fileOfName);
+                // Whether the file is there is looked at after its name, before its mark.
+                contentFiles.push_back({std::move(sPath), false});
+                givenPaths.push_back(std::move(sGiven));
+                contentFiles.back().registerAsActiveX =
+                    m_fields.Truth(files[i], sEntry, AnswersField::kRegisterAsActiveX);
             }
-            std::string sPath = PathFrom(m_sFolder, sGiven);
-            CheckContentFile(sGiven, sPath, i, fileOfName);
-            contentFiles.push_back(
-                {std::move(sPath),
-                 m_fields.Truth(files[i], sEntry, AnswersField::kRegisterAsActiveX)});
+        } catch (const Failure&) {
+            // A file that is not there and whose turn came before the refusal comes first.
+            RefuseFirstMissingFile(contentFiles, givenPaths);
+            throw;
         }
+        RefuseFirstMissingFile(contentFiles, givenPaths);
         return contentFiles;
     }
 
@@ -145,10 +157,10 @@ private:
     // names apart: a second file of a name is refused with the first one's position.
     using FileOfName = std::unordered_map<std::string, size_t>;
 
-    // The rules of the content list, so that the wizard takes every file as it is. The file
-    // joins fileOfName.
-    void CheckContentFile(const std::string& sGiven, const std::string& sPath, size_t iFile,
-                          FileOfName& fileOfName) const {
+    // The rules of the content list for a file's name, so that the wizard takes every file as
+    // it is. The file joins fileOfName.
+    void CheckContentFileName(const std::string& sGiven, const std::string& sPath, size_t iFile,
+                              FileOfName& fileOfName) const {
         const std::string sName = FileNameOnly(sPath);
         const std::string sNameProblem = ContentFileNameProblem(sName);
         if (!sNameProblem.empty()) {
@@ -163,9 +175,22 @@ private:
                             " already names a file of the name " + Quoted(sName) +
                             ". A package holds one file of each name: leave one of them out.");
         }
-        if (const std::string sReason = NotAFileReason(sPath); !sReason.empty()) {
-            m_fields.Refuse(Naming(sGiven, iFile) + "which " + sReason +
-                            ". Put the file in its place, or leave it out of the answers file.");
+    }
+
+    // Refuses the first of the files that is not there, or no file that can be read. The
+    // files are looked at side by side: a look waits mostly on the system.
+    void RefuseFirstMissingFile(const std::vector<ContentFile>& contentFiles,
+                                const std::vector<std::string>& givenPaths) const {
+        std::vector<std::string> reasons(contentFiles.size());
+        ForEachIndexInParallel(contentFiles.size(), [&](size_t i) {
+            reasons[i] = NotAFileReason(contentFiles[i].path);
+        });
+        for (size_t i = 0; i < reasons.size(); ++i) {
+            if (!reasons[i].empty()) {
+                m_fields.Refuse(Naming(givenPaths[i], i) + "which " + reasons[i] +
+                                ". Put the file in its place, or leave it out of the answers "
+                                "file.");
+            }
         }
     }
 

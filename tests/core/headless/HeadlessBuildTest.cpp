@@ -306,6 +306,26 @@ const RefusalCase kRefusalCases[] = {
          fs::remove(ToNativePath(JoinPath(test.work / "content", "clock.ocx")));
      },
      "in \"contentFiles[1].path\", which does not exist."},
+    // The files are looked for side by side, yet refused in list order among the other rules.
+    {"ContentFileGoneBeforeABadName",
+     [](HeadlessBuildTest& test) {
+         fs::remove(ToNativePath(JoinPath(test.work / "content", "clock.ocx")));
+         test.answers["contentFiles"].push_back(
+             {{"path", test.work / "what?.htm"}, {"registerAsActiveX", false}});
+     },
+     "in \"contentFiles[1].path\", which does not exist."},
+    {"ContentFileGoneWithItsMarkAsText",
+     [](HeadlessBuildTest& test) {
+         fs::remove(ToNativePath(JoinPath(test.work / "content", "clock.ocx")));
+         test.answers["contentFiles"][1]["registerAsActiveX"] = "yes";
+     },
+     "in \"contentFiles[1].path\", which does not exist."},
+    {"BadNameBeforeAContentFileGone",
+     [](HeadlessBuildTest& test) {
+         fs::remove(ToNativePath(JoinPath(test.work / "content", "clock.ocx")));
+         test.answers["contentFiles"][0]["path"] = test.work / "what?.htm";
+     },
+     "in \"contentFiles[0].path\", whose name holds the character \"?\""},
     {"TwoContentFilesOfOneName",
      [](HeadlessBuildTest& test) {
          const std::string sOther = test.work / "INDEX.HTM";
