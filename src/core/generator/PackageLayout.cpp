@@ -12,6 +12,15 @@ namespace {
 
 const std::string kSetupKitFolder = "setupkit";
 const std::string kSupportFolder = "support";
+
+// A name joined to a folder of the package must stay inside it.
+void RequireNameInPackage(const std::string& sName) {
+    if (!IsSingleName(sName)) {
+        throw Failure("\"" + sName +
+                      "\" cannot be a file name in the package: a name must not be empty, "
+                      "\".\" or \"..\", nor hold a folder separator. Choose another name.");
+    }
+}
 const std::string kHostTemplate = "Glimvane.sss";
 const std::string kSetupListName = "Setup.lst";
 const std::string kSetupProgramName = "Setup.exe";
@@ -82,6 +91,12 @@ std::string PackageLayout::ContentCopy(const std::string& sContentPath) const {
     return SupportFile(FileNameOnly(sContentPath));
 }
 
+std::string PackageLayout::ContentCopyName(const std::string& sContentPath) {
+    std::string sName = FileNameOnly(sContentPath);
+    RequireNameInPackage(sName);
+    return sName;
+}
+
 std::string PackageLayout::SettingsFile() const {
     return SupportFile(m_sName + ".ini");
 }
@@ -115,11 +130,7 @@ std::string PathInPackage(const std::string& sPackageDirectory,
     std::string sPath = sPackageDirectory;
     bool bFirst = true;
     for (const std::string& sName : names) {
-        if (!IsSingleName(sName)) {
-            throw Failure("\"" + sName +
-                          "\" cannot be a file name in the package: a name must not be empty, "
-                          "\".\" or \"..\", nor hold a folder separator. Choose another name.");
-        }
+        RequireNameInPackage(sName);
         if (!bFirst) {
             sPath += kPathSeparator;
         }

@@ -33,9 +33,11 @@ public:
     std::string SetupList() const;
     std::string SetupProgram() const;
 
-    // The support folder, a content file's copy in it, and the settings file.
+    // The support folder, a content file's copy in it (and the copy's name), and the
+    // settings file.
     std::string SupportFolder() const;
     std::string ContentCopy(const std::string& sContentPath) const;
+    static std::string ContentCopyName(const std::string& sContentPath);
     std::string SettingsFile() const;
     // A file of that name in the support folder.
     std::string SupportFile(const std::string& sName) const;

@@ -174,6 +174,13 @@ std::string ErrorText(ErrorNumber number) {
 
 class TemporaryFile {
 public:
+    // A file of the exact name, for a folder of the run's own that no one else writes in.
+    struct ExactName {};
+    TemporaryFile(const fs::path& path, mode_t mode, ExactName) : m_path(path) {
+        m_iDescriptor =
+            open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        m_error = m_iDescriptor < 0 ? errno : 0;
+    }
     TemporaryFile(const fs::path& target, mode_t mode) {
         for (int i = 0; i < kNameAttempts; ++i) {
             m_path = target.parent_path() / TemporaryName();
@@ -203,6 +210,15 @@ public:
         const int iDescriptor = m_iDescriptor;
         m_iDescriptor = -1;
         return iDescriptor >= 0 && close(iDescriptor) != 0 ? errno : 0;
+    }
+
+    // Answers the problem; empty when the file stays under the name it was made with.
+    std::string Keep() {
+        if (const ErrorNumber error = Close(); error != 0) {
+            return ErrorText(error);
+        }
+        m_bMoved = true;
+        return {};
     }
 
     std::string MoveOnto(const fs::path& target) {
@@ -248,10 +264,12 @@ constexpr size_t kKernelChunk = size_t{1} << 30;
 constexpr ErrorNumber kKernelCannot = -1;
 
 // Runs one of the kernel's copies to the end of the source, adding what it copies to
-// iBytesCopied. Answers 0, the error, or kKernelCannot when its first step finds that it
-// cannot copy between these files.
+// iBytesCopied. The size the source had when it was opened ends the copy too, which saves
+// the step that would only find the end: a file still growing is copied as it was then.
+// Answers 0, the error, or kKernelCannot when its first step finds that it cannot copy
+// between these files.
 template <typename Step>
-ErrorNumber KernelCopy(Step step, std::uintmax_t& iBytesCopied) {
+ErrorNumber KernelCopy(Step step, std::uintmax_t iSourceSize, std::uintmax_t& iBytesCopied) {
     for (bool bStarted = false;;) {
         const ssize_t iCopied = step();
         if (iCopied == 0) {
@@ -260,6 +278,9 @@ ErrorNumber KernelCopy(Step step, std::uintmax_t& iBytesCopied) {
         if (iCopied > 0) {
             bStarted = true;
             iBytesCopied += static_cast<std::uintmax_t>(iCopied);
+            if (iSourceSize > 0 && iBytesCopied >= iSourceSize) {
+                return 0;
+            }
         } else if (errno != EINTR) {
             const bool bCannot = errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP ||
                                  errno == EINVAL || errno == EPERM;
@@ -289,13 +310,14 @@ ErrorNumber ReadAndWrite(int iSource, int iTarget, std::uintmax_t& iBytesCopied)
 // The kernel's copies first (copy_file_range, then sendfile), so that the bytes need not
 // pass through the program; a plain read and write where neither can. Answers 0 or the
 // error; iBytesCopied counts what reached the target.
-ErrorNumber CopyBytes(int iSource, int iTarget, std::uintmax_t& iBytesCopied) {
+ErrorNumber CopyBytes(int iSource, std::uintmax_t iSourceSize, int iTarget,
+                      std::uintmax_t& iBytesCopied) {
     ErrorNumber error = KernelCopy(
         [&] { return copy_file_range(iSource, nullptr, iTarget, nullptr, kKernelChunk, 0); },
-        iBytesCopied);
+        iSourceSize, iBytesCopied);
     if (error == kKernelCannot) {
         error = KernelCopy([&] { return sendfile(iTarget, iSource, nullptr, kKernelChunk); },
-                           iBytesCopied);
+                           iSourceSize, iBytesCopied);
     }
     return error == kKernelCannot ? ReadAndWrite(iSource, iTarget, iBytesCopied) : error;
 }
@@ -322,6 +344,7 @@ public:
 
     int Descriptor() const { return m_iDescriptor; }
     mode_t Permissions() const { return m_status.st_mode & 0777; }
+    std::uintmax_t Size() const { return static_cast<std::uintmax_t>(m_status.st_size); }
 
 private:
     int m_iDescriptor = -1;
@@ -333,20 +356,22 @@ private:
 }  // namespace
 
 // The temporary file of a copy, with what a failure names; how the temporary file is made
-// depends on the system.
+// depends on the system. A copy in a folder of copies is made under its real name in the
+// folder's temporary one, and stays there when put in place.
 struct StagedCopy::Staged {
     template <typename... HowMade>
     Staged(const std::string& sSourceGiven, const std::string& sTargetGiven, HowMade&&... howMade)
         : sSource(sSourceGiven),
           sTarget(sTargetGiven),
           target(ToNativePath(sTargetGiven)),
-          temporary(target, std::forward<HowMade>(howMade)...) {}
+          temporary(std::forward<HowMade>(howMade)...) {}
 
     std::string sSource;
     std::string sTarget;
     fs::path target;
     TemporaryFile temporary;
     std::uintmax_t iBytesCopied = 0;
+    bool bInFolderOfCopies = false;
 };
 
 #ifdef _WIN32
@@ -356,8 +381,9 @@ StagedCopy::StagedCopy(const std::string& sSource, const std::string& sTarget) {
         RefuseSource(sSource, sReason, ERROR_FILE_NOT_FOUND);
     }
     const fs::path source = ToNativePath(sSource);
-    m_staged = std::make_unique<Staged>(
-        sSource, sTarget, [&](const fs::path& path) { return CreateAsCopy(source, path); });
+    m_staged =
+        std::make_unique<Staged>(sSource, sTarget, ToNativePath(sTarget),
+                                 [&](const fs::path& path) { return CreateAsCopy(source, path); });
     if (const ErrorNumber error = m_staged->temporary.Error(); error != 0) {
         throw Failure(ErrorText(error) + CopyNaming(sSource, sTarget), static_cast<int>(error));
     }
@@ -365,6 +391,16 @@ StagedCopy::StagedCopy(const std::string& sSource, const std::string& sTarget) {
     // not be readable, the copy is still whole and counts no bytes.
     m_staged->iBytesCopied = SizeOfFile(FromNativePath(m_staged->temporary.Path())).value_or(0);
 }
+
+StagedCopy::StagedCopy(const std::string& sSource, const FolderOfCopies& folder,
+                       const std::string& sName)
+    : StagedCopy(sSource, JoinPath(folder.m_sFolder, sName)) {}
+
+FolderOfCopies::FolderOfCopies(const std::string& sFolder) : m_sFolder(sFolder) {
+    MakeDirectory(sFolder);
+}
+
+void FolderOfCopies::Finish() {}
 
 std::string ReplaceWholeFile(const std::string& sPath, const std::string& bytes) {
     const fs::path path = ToNativePath(sPath);
@@ -381,16 +417,67 @@ std::string ReplaceWholeFile(const std::string& sPath, const std::string& bytes)
 
 #else
 
-StagedCopy::StagedCopy(const std::string& sSource, const std::string& sTarget) {
-    const SourceFile source(sSource);
-    m_staged = std::make_unique<Staged>(sSource, sTarget, source.Permissions());
-    ErrorNumber error = m_staged->temporary.Error();
+namespace {
+
+// Copies the source into the copy's file; a Failure that names both when it cannot.
+void CopyFromSource(const SourceFile& source, TemporaryFile& temporary,
+                    std::uintmax_t& iBytesCopied, const std::string& sSource,
+                    const std::string& sTarget) {
+    ErrorNumber error = temporary.Error();
     if (error == 0) {
-        error = CopyBytes(source.Descriptor(), m_staged->temporary.Descriptor(),
-                          m_staged->iBytesCopied);
+        error = CopyBytes(source.Descriptor(), source.Size(), temporary.Descriptor(), iBytesCopied);
     }
     if (error != 0) {
         throw Failure(ErrorText(error) + CopyNaming(sSource, sTarget), error);
+    }
+}
+
+}  // namespace
+
+StagedCopy::StagedCopy(const std::string& sSource, const std::string& sTarget) {
+    const SourceFile source(sSource);
+    m_staged =
+        std::make_unique<Staged>(sSource, sTarget, ToNativePath(sTarget), source.Permissions());
+    CopyFromSource(source, m_staged->temporary, m_staged->iBytesCopied, sSource, sTarget);
+}
+
+StagedCopy::StagedCopy(const std::string& sSource, const FolderOfCopies& folder,
+                       const std::string& sName) {
+    const std::string sTarget = JoinPath(folder.m_sFolder, sName);
+    const SourceFile source(sSource);
+    m_staged = std::make_unique<Staged>(sSource, sTarget,
+                                        ToNativePath(JoinPath(folder.m_sWrittenIn, sName)),
+                                        source.Permissions(), TemporaryFile::ExactName{});
+    m_staged->bInFolderOfCopies = true;
+    CopyFromSource(source, m_staged->temporary, m_staged->iBytesCopied, sSource, sTarget);
+}
+
+FolderOfCopies::FolderOfCopies(const std::string& sFolder) : m_sFolder(sFolder) {
+    MakeDirectory(sFolder);
+    const fs::path parent = ToNativePath(sFolder).parent_path();
+    for (int i = 0; i < kNameAttempts && m_sWrittenIn.empty(); ++i) {
+        const fs::path path = parent / TemporaryName();
+        if (mkdir(path.c_str(), 0777) == 0) {
+            m_sWrittenIn = FromNativePath(path);
+        } else if (errno != EEXIST) {
+            const int iError = errno;
+            throw Failure(ErrorText(iError) + ": cannot make a folder beside " + Quoted(sFolder),
+                          iError);
+        }
+    }
+    if (m_sWrittenIn.empty()) {
+        throw Failure(ErrorText(EEXIST) + ": cannot make a folder beside " + Quoted(sFolder),
+                      EEXIST);
+    }
+}
+
+void FolderOfCopies::Finish() {
+    // The folder made at the start is still empty: the one of the copies takes its place.
+    if (rename(ToNativePath(m_sWrittenIn).c_str(), ToNativePath(m_sFolder).c_str()) != 0) {
+        const int iError = errno;
+        throw Failure(ErrorText(iError) + ": cannot put the copies in " + Quoted(m_sFolder) +
+                          "; they are in " + Quoted(m_sWrittenIn),
+                      iError);
     }
 }
 
@@ -416,6 +503,15 @@ std::uintmax_t StagedCopy::BytesCopied() const {
 }
 
 void StagedCopy::PutInPlace() {
+#ifndef _WIN32
+    if (m_staged->bInFolderOfCopies) {
+        const std::string sProblem = m_staged->temporary.Keep();
+        if (!sProblem.empty()) {
+            throw Failure(sProblem + CopyNaming(m_staged->sSource, m_staged->sTarget));
+        }
+        return;
+    }
+#endif
     const std::string sProblem = m_staged->temporary.MoveOnto(m_staged->target);
     if (!sProblem.empty()) {
         throw Failure(sProblem + CopyNaming(m_staged->sSource, m_staged->sTarget));

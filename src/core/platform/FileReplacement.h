@@ -21,6 +21,8 @@ namespace glimforge {
 // reason ("No space left on device") when it cannot.
 std::uintmax_t CopyFileReplacing(const std::string& sSource, const std::string& sTarget);
 
+class FolderOfCopies;
+
 // CopyFileReplacing in two halves, so that copies can be written side by side and still
 // take their real names in a fixed order: the whole copy under its temporary name, then
 // PutInPlace. Dropped before that, the temporary file goes. Both halves fail as
@@ -28,6 +30,8 @@ std::uintmax_t CopyFileReplacing(const std::string& sSource, const std::string& 
 class StagedCopy {
 public:
     StagedCopy(const std::string& sSource, const std::string& sTarget);
+    // A copy under the name in the folder of copies, put there when the folder is.
+    StagedCopy(const std::string& sSource, const FolderOfCopies& folder, const std::string& sName);
     ~StagedCopy();
     StagedCopy(const StagedCopy&) = delete;
     StagedCopy& operator=(const StagedCopy&) = delete;
@@ -38,6 +42,30 @@ public:
 private:
     struct Staged;
     std::unique_ptr<Staged> m_staged;
+};
+
+// A new folder filled with copies, each of them whole under its real name, also after a
+// kill mid-way. On Linux the copies are made under their real names in a folder of a
+// temporary name beside the new one ("~glf" and eight hexadecimal digits, made by an
+// exclusive create), which takes the place of the new, still empty folder in one rename
+// when Finish is called: one change to a folder for each copy, where a temporary name for
+// each takes three. Windows cannot rename a folder while another program, a virus scanner
+// say, holds a file in it open, so there each copy takes a temporary name in the new
+// folder itself and is in place once PutInPlace returns.
+class FolderOfCopies {
+public:
+    // Makes the folder, which must not be there; a Failure as MakeDirectory's, or one that
+    // names the folder when the temporary one cannot be made.
+    explicit FolderOfCopies(const std::string& sFolder);
+
+    // Puts the copies that were put in place into the folder, once every copy was put in
+    // place or dropped. A Failure that names both folders when it cannot.
+    void Finish();
+
+private:
+    friend class StagedCopy;
+    std::string m_sFolder;
+    std::string m_sWrittenIn;  // Linux: the folder of the temporary name
 };
 
 // Creates or replaces the file with the bytes. Answers the problem; empty when it worked.

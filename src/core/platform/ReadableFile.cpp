@@ -26,7 +26,8 @@ namespace {
 [[noreturn]] void RefuseToOpen(const std::string& sPath, const std::string& sOpenError,
                                int iOpenError) {
     std::error_code error;
-    [[maybe_unused]] const std::uintmax_t iSize = std::filesystem::file_size(ToNativePath(sPath), error);
+    [[maybe_unused]] const std::uintmax_t iSize =
+        std::filesystem::file_size(ToNativePath(sPath), error);
     if (error) {
         throw Failure(error.message(), error.value());
     }
@@ -88,8 +89,7 @@ std::string ReadableFile::Read(std::uint64_t iOffset, std::size_t iCount) const 
 
 ReadableFile::ReadableFile(const std::string& sPath) {
     // O_NONBLOCK: a named pipe is told, not waited on.
-    m_iDescriptor =
-        open(ToNativePath(sPath).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    m_iDescriptor = open(ToNativePath(sPath).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (m_iDescriptor < 0) {
         const int iError = errno;
         RefuseToOpen(sPath, ErrnoText(iError), iError);

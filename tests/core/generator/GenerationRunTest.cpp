@@ -183,8 +183,10 @@ TEST_F(GenerationRunTest, ContentCopiesTakeTheirNamesInListOrderUpToAFailure) {
     for (size_t i = 0; i < kFiles; ++i) {
         EXPECT_EQ(Exists(InSupport("file" + std::to_string(i) + ".dat")), i < kGone) << i;
     }
-    for (const auto& entry : fs::directory_iterator(ToNativePath(InPackage("support")))) {
-        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+    for (const std::string& sFolder : {InPackage("support"), InPackage("")}) {
+        for (const auto& entry : fs::directory_iterator(ToNativePath(sFolder))) {
+            EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+        }
     }
 }
 

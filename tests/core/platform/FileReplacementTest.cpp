@@ -231,5 +231,53 @@ const CopiedBytesCase kCopiedBytesCases[] = {
 INSTANTIATE_TEST_SUITE_P(Sizes, CopiedBytesTest, ::testing::ValuesIn(kCopiedBytesCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A folder of copies holds, once finished, the copies put in place and nothing else: not
+// the dropped ones, nor the folder they were written in.
+TEST(FolderOfCopiesTest, HoldsTheCopiesPutInPlaceOnceFinished) {
+    TempFolder folder;
+    WriteTextFile(folder / "kept.htm", "kept");
+    WriteTextFile(folder / "dropped.htm", "dropped");
+    fs::create_directory(ToNativePath(folder / "package"));
+    const std::string sSupport = folder / JoinPath("package", "support");
+    {
+        FolderOfCopies support(sSupport);
+        StagedCopy kept(folder / "kept.htm", support, "kept.htm");
+        kept.PutInPlace();
+        { StagedCopy dropped(folder / "dropped.htm", support, "dropped.htm"); }
+        EXPECT_THROW(StagedCopy(folder / "gone.htm", support, "gone.htm"), Failure);
+        support.Finish();
+    }
+    EXPECT_EQ(Entries(sSupport), (std::map<std::string, std::string>{{"kept.htm", "kept"}}));
+    EXPECT_EQ(Entries(folder / "package"), (std::map<std::string, std::string>{{"support", ""}}));
+    EXPECT_THROW(FolderOfCopies{sSupport}, Failure);  // the folder is there
+}
+
+#ifndef _WIN32  // there each copy is in the folder itself once put in place
+
+// The copies show in the folder all at once. Should a file find its way into the folder
+// before them, it is neither replaced nor lost: Finish fails and tells where they are.
+TEST(FolderOfCopiesTest, AFileInTheFolderBeforeFinishStaysAndFinishSaysWhereTheCopiesAre) {
+    TempFolder folder;
+    WriteTextFile(folder / "page.htm", "page");
+    const std::string sSupport = folder / "support";
+    FolderOfCopies support(sSupport);
+    StagedCopy copy(folder / "page.htm", support, "page.htm");
+    copy.PutInPlace();
+    EXPECT_EQ(Entries(sSupport), (std::map<std::string, std::string>{}));
+    WriteTextFile(JoinPath(sSupport, "other.txt"), "someone else's");
+    try {
+        support.Finish();
+        ADD_FAILURE() << "finished";
+    } catch (const Failure& failure) {
+        EXPECT_NE(failure.Description().find("cannot put the copies in " + Quoted(sSupport)),
+                  std::string::npos)
+            << failure.Description();
+    }
+    EXPECT_EQ(Entries(sSupport),
+              (std::map<std::string, std::string>{{"other.txt", "someone else's"}}));
+}
+
+#endif
+
 }  // namespace
 }  // namespace glimforge::test
