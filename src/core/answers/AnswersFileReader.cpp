@@ -1,6 +1,7 @@
 #include "core/answers/AnswersFileReader.h"
 
 #include <deque>
+#include <exception>
 #include <filesystem>
 #include <system_error>
 #include <unordered_map>
@@ -34,6 +35,9 @@ std::string ReadAnswersBytes(const AnswersFields& fields, const std::string& sPa
     }
     return sText;
 }
+
+const std::vector<const char*> kContentFileFields = {AnswersField::kPath,
+                                                     AnswersField::kRegisterAsActiveX};
 
 std::string ContentPathField(size_t iFile) {
     return ElementPath(AnswersField::kContentFiles, iFile) + "." + AnswersField::kPath;
@@ -120,36 +124,34 @@ private:
                             " content files, but the content list holds at most " +
                             std::to_string(kMostContentFiles) + ". Leave some of them out.");
         }
-        const std::vector<const char*> fieldNames = {AnswersField::kPath,
-                                                     AnswersField::kRegisterAsActiveX};
+        std::vector<ListedFile> listed(files.size());
+        ForEachIndexInParallel(files.size(), [&](size_t i) { listed[i] = LookAt(files[i], i); });
         std::vector<ContentFile> contentFiles;
         contentFiles.reserve(files.size());
-        std::vector<std::string> givenPaths;
-        givenPaths.reserve(files.size());
         FileOfName fileOfName;
         fileOfName.reserve(files.size());
-        try {
-            for (size_t i = 0; i < files.size(); ++i) {
-                const std::string sEntry = ElementPath(AnswersField::kContentFiles, i);
-                m_fields.CheckFieldNames(files[i], sEntry, fieldNames);
-                std::string sGiven = m_fields.Text(files[i], sEntry, AnswersField::kPath);
-                if (HoldsNul(sGiven)) {
-                    RefuseNulInPath(ContentPathField(i));
-                }
-                std::string sPath = PathFrom(m_sFolder, sGiven);
-                CheckContentFileName(sGiven, sPath, i, fileOfName);
-                // Whether the file is there is looked at after its name, before its mark.
-                contentFiles.push_back({std::move(sPath), false});
-                givenPaths.push_back(std::move(sGiven));
-                contentFiles.back().registerAsActiveX =
-                    m_fields.Truth(files[i], sEntry, AnswersField::kRegisterAsActiveX);
+        for (size_t i = 0; i < listed.size(); ++i) {
+            ListedFile& file = listed[i];
+            if (file.refusal) {
+                std::rethrow_exception(file.refusal);
             }
-        } catch (const Failure&) {
-            // A file that is not there and whose turn came before the refusal comes first.
-            RefuseFirstMissingFile(contentFiles, givenPaths);
-            throw;
+            const auto [first, bNew] = fileOfName.emplace(std::move(file.sFoldedName), i);
+            if (!bNew) {
+                m_fields.Refuse(
+                    Naming(file.sGiven, i) + "but " + Quoted(ContentPathField(first->second)) +
+                    " already names a file of the name " + Quoted(FileNameOnly(file.sPath)) +
+                    ". A package holds one file of each name: leave one of them out.");
+            }
+            if (!file.sNotAFile.empty()) {
+                m_fields.Refuse(Naming(file.sGiven, i) + "which " + file.sNotAFile +
+                                ". Put the file in its place, or leave it out of the answers "
+                                "file.");
+            }
+            if (file.markRefusal) {
+                std::rethrow_exception(file.markRefusal);
+            }
+            contentFiles.push_back({std::move(file.sPath), file.bMarked});
         }
-        RefuseFirstMissingFile(contentFiles, givenPaths);
         return contentFiles;
     }
 
@@ -157,41 +159,48 @@ private:
     // names apart: a second file of a name is refused with the first one's position.
     using FileOfName = std::unordered_map<std::string, size_t>;
 
-    // The rules of the content list for a file's name, so that the wizard takes every file as
-    // it is. The file joins fileOfName.
-    void CheckContentFileName(const std::string& sGiven, const std::string& sPath, size_t iFile,
-                              FileOfName& fileOfName) const {
-        const std::string sName = FileNameOnly(sPath);
-        const std::string sNameProblem = ContentFileNameProblem(sName);
-        if (!sNameProblem.empty()) {
-            m_fields.Refuse(Naming(sGiven, iFile) + "whose name " + sNameProblem +
-                            ". Screen savers are installed on Windows: rename the file and "
-                            "change its path in the answers file.");
-        }
-        const auto [listed, bNew] = fileOfName.emplace(FoldCase(sName), iFile);
-        if (!bNew) {
-            m_fields.Refuse(Naming(sGiven, iFile) + "but " +
-                            Quoted(ContentPathField(listed->second)) +
-                            " already names a file of the name " + Quoted(sName) +
-                            ". A package holds one file of each name: leave one of them out.");
-        }
-    }
+    // What the rules of the content list make of one entry on its own, so that the wizard
+    // takes every file as it is. The entries are looked at side by side (a look for the
+    // file waits mostly on the system), and refused in list order: each by its fields and
+    // its name, by a name listed before it, by its file, and last by its mark.
+    struct ListedFile {
+        std::exception_ptr refusal;  // of the entry's fields or name
+        std::string sGiven;
+        std::string sPath;
+        std::string sFoldedName;
+        std::string sNotAFile;  // why no file that can be read is there; empty when one is
+        bool bMarked = false;
+        std::exception_ptr markRefusal;
+    };
 
-    // Refuses the first of the files that is not there, or no file that can be read. The
-    // files are looked at side by side: a look waits mostly on the system.
-    void RefuseFirstMissingFile(const std::vector<ContentFile>& contentFiles,
-                                const std::vector<std::string>& givenPaths) const {
-        std::vector<std::string> reasons(contentFiles.size());
-        ForEachIndexInParallel(contentFiles.size(), [&](size_t i) {
-            reasons[i] = NotAFileReason(contentFiles[i].path);
-        });
-        for (size_t i = 0; i < reasons.size(); ++i) {
-            if (!reasons[i].empty()) {
-                m_fields.Refuse(Naming(givenPaths[i], i) + "which " + reasons[i] +
-                                ". Put the file in its place, or leave it out of the answers "
-                                "file.");
+    ListedFile LookAt(const AnswersJson& entry, size_t iFile) const {
+        ListedFile file;
+        const std::string sEntry = ElementPath(AnswersField::kContentFiles, iFile);
+        try {
+            m_fields.CheckFieldNames(entry, sEntry, kContentFileFields);
+            file.sGiven = m_fields.Text(entry, sEntry, AnswersField::kPath);
+            if (HoldsNul(file.sGiven)) {
+                RefuseNulInPath(ContentPathField(iFile));
             }
+            file.sPath = PathFrom(m_sFolder, file.sGiven);
+            const std::string sName = FileNameOnly(file.sPath);
+            if (const std::string sProblem = ContentFileNameProblem(sName); !sProblem.empty()) {
+                m_fields.Refuse(Naming(file.sGiven, iFile) + "whose name " + sProblem +
+                                ". Screen savers are installed on Windows: rename the file and "
+                                "change its path in the answers file.");
+            }
+            file.sFoldedName = FoldCase(sName);
+        } catch (const Failure&) {
+            file.refusal = std::current_exception();
+            return file;
         }
+        file.sNotAFile = NotAFileReason(file.sPath);
+        try {
+            file.bMarked = m_fields.Truth(entry, sEntry, AnswersField::kRegisterAsActiveX);
+        } catch (const Failure&) {
+            file.markRefusal = std::current_exception();
+        }
+        return file;
     }
 
     // How a refusal of a content file begins.
