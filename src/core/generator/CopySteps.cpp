@@ -1,6 +1,7 @@
 #include "core/generator/CopySteps.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <memory>
@@ -17,8 +18,8 @@ namespace glimforge {
 
 namespace {
 
-// Files copied side by side before they take their names in one turn: few enough that the
-// run's open files stay far below the system's limit and the progress moves often.
+// Files put in place in one turn: few enough that the open files of the copies waiting for
+// their turn stay far below the system's limit, and that the progress moves often.
 constexpr std::size_t kFilesInARun = 32;
 
 // Lets work done side by side end in list order.
@@ -76,40 +77,53 @@ void CopyContentFiles(const std::vector<ContentFile>& contentFiles, const Packag
     // Two copies at once keep both processors busy: with small files each waits mostly on
     // the system's bookkeeping, with large ones on the memory. Each copy still takes its
     // name, and is counted, only after every file before it did, so that the package and
-    // the progress are what a copy in order leaves, also when one fails. The copies go by
-    // runs of files, each run written whole and then named in one turn, so that the two
-    // seldom wait on each other.
+    // the progress are what a copy in order leaves, also when one fails. The files are
+    // copied one by one as either side is free, and put in place by runs: the copy that
+    // completes a run puts the whole run in place in its turn, so that the two seldom wait
+    // on each other, and a large file keeps one side busy while the other goes on.
+    const std::size_t iFiles = contentFiles.size();
+    std::vector<std::unique_ptr<StagedCopy>> copies(iFiles);
+    std::vector<std::exception_ptr> failures(iFiles);
+    const std::size_t iRuns = (iFiles + kFilesInARun - 1) / kFilesInARun;
+    std::vector<std::atomic<std::size_t>> notCopied(iRuns);  // of each run, still being made
+    for (std::size_t iRun = 0; iRun < iRuns; ++iRun) {
+        notCopied[iRun] = std::min(kFilesInARun, iFiles - iRun * kFilesInARun);
+    }
     TurnsInListOrder turns;
-    const std::size_t iRuns = (contentFiles.size() + kFilesInARun - 1) / kFilesInARun;
-    const auto copyRun = [&](std::size_t iRun) {
-        const std::size_t iFirst = iRun * kFilesInARun;
-        const std::size_t iEnd = std::min(iFirst + kFilesInARun, contentFiles.size());
-        std::vector<std::unique_ptr<StagedCopy>> copies;
-        std::exception_ptr failure;  // of the file after the last copy; the run ends there
-        for (std::size_t i = iFirst; i < iEnd && !failure; ++i) {
-            const std::string& sSource = contentFiles[i].path;
-            try {
-                copies.push_back(std::make_unique<StagedCopy>(
-                    sSource, support, PackageLayout::ContentCopyName(sSource)));
-            } catch (...) {
-                failure = std::current_exception();
-            }
+    const auto copyFile = [&](std::size_t i) {
+        const std::string& sSource = contentFiles[i].path;
+        try {
+            copies[i] = std::make_unique<StagedCopy>(sSource, support,
+                                                     PackageLayout::ContentCopyName(sSource));
+        } catch (...) {
+            failures[i] = std::current_exception();
         }
-        // Skipped when a file before the run failed: its copies go.
+        const std::size_t iRun = i / kFilesInARun;
+        if (--notCopied[iRun] > 0) {
+            return;
+        }
+        const std::size_t iFirst = iRun * kFilesInARun;
+        const std::size_t iEnd = std::min(iFirst + kFilesInARun, iFiles);
+        // Skipped when a file before the run failed. Either way the run's copies that are
+        // not in place go.
         turns.WhenItsTurn(iRun, [&] {
-            for (const std::unique_ptr<StagedCopy>& copy : copies) {
-                copy->PutInPlace();
-                progress.FileCopied(copy->BytesCopied());
-            }
-            if (failure) {
-                std::rethrow_exception(failure);
+            for (std::size_t j = iFirst; j < iEnd; ++j) {
+                if (failures[j]) {
+                    std::rethrow_exception(failures[j]);
+                }
+                copies[j]->PutInPlace();
+                progress.FileCopied(copies[j]->BytesCopied());
             }
         });
+        for (std::size_t j = iFirst; j < iEnd; ++j) {
+            copies[j].reset();
+        }
     };
     try {
-        ForEachIndexInParallel(iRuns, copyRun);
+        ForEachIndexInParallel(iFiles, copyFile);
     } catch (...) {
-        support.Finish();  // the copies before the failure stay
+        copies.clear();    // the copies after the failure go
+        support.Finish();  // and those before it stay
         throw;
     }
     support.Finish();
