@@ -459,15 +459,11 @@ FolderOfCopies::FolderOfCopies(const std::string& sFolder) : m_sFolder(sFolder) 
         const fs::path path = parent / TemporaryName();
         if (mkdir(path.c_str(), 0777) == 0) {
             m_sWrittenIn = FromNativePath(path);
-        } else if (errno != EEXIST) {
+        } else if (errno != EEXIST || i + 1 == kNameAttempts) {
             const int iError = errno;
             throw Failure(ErrorText(iError) + ": cannot make a folder beside " + Quoted(sFolder),
                           iError);
         }
-    }
-    if (m_sWrittenIn.empty()) {
-        throw Failure(ErrorText(EEXIST) + ": cannot make a folder beside " + Quoted(sFolder),
-                      EEXIST);
     }
 }
 
