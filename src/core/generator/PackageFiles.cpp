@@ -16,6 +16,11 @@ namespace {
 // put where one of the same name in other letters is takes its place.
 class FileList {
 public:
+    explicit FileList(std::size_t iExpected) {
+        m_files.reserve(iExpected);
+        m_indexByPlace.reserve(iExpected);
+    }
+
     // The copy of the source, where there is a source; answers whether there is.
     bool Copied(const std::string& sSource, const std::string& sPath) {
         return CopiedOfSize(SizeOfFile(sSource), sPath, false);
@@ -83,7 +88,10 @@ void AddDependencies(const std::vector<std::string>& tickedNames, const PackageL
 std::vector<PackageFile> PackageFiles(
     const PackageAnswers& answers, const PackageLayout& layout,
     const std::vector<std::optional<std::uintmax_t>>& contentBytes) {
-    FileList files;
+    // Besides the listed files: the host, the setup list, the settings file and the
+    // dependency catalogue.
+    FileList files(answers.contentFiles.size() + layout.SetupKit().size() +
+                   answers.dependencies.size() + 4);
     files.Copied(layout.HostTemplate(), layout.HostCopy());
     for (const PackageLayout::KitFile& file : layout.SetupKit()) {
         files.Copied(file.source, file.target);

@@ -89,7 +89,7 @@ bool DecodeProfileBytes(const std::string& sBytes, ProfileForm& form, std::strin
     return true;
 }
 
-std::string EncodeProfileText(const std::string& sText, ProfileForm form) {
+std::string EncodeProfileText(std::string sText, ProfileForm form) {
     switch (form) {
         case ProfileForm::CodePage:
             return sText;

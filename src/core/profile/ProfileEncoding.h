@@ -14,6 +14,6 @@ enum class ProfileForm { CodePage, Utf8, Utf16LittleEndian, Utf16BigEndian };
 bool DecodeProfileBytes(const std::string& sBytes, ProfileForm& form, std::string& sText);
 
 // The text in the file's form again, its byte-order mark first.
-std::string EncodeProfileText(const std::string& sText, ProfileForm form);
+std::string EncodeProfileText(std::string sText, ProfileForm form);
 
 }  // namespace glimforge
