@@ -1,17 +1,48 @@
-#include <QApplication>
 #include <exception>
 #include <iostream>
 
 #include "core/headless/HeadlessBuild.h"
 #include "core/platform/ExecutableFolder.h"
+#include "core/platform/NativePath.h"
 #include "core/platform/ParentConsole.h"
 #include "core/platform/ProgramArguments.h"
 #include "core/platform/Terminal.h"
 #include "gui/seams/DecimalSeparator.h"
-#include "gui/seams/QtSeams.h"
-#include "gui/wizard/frmSetup.h"
+#include "gui/wizard/RunWizard.h"
+
+#ifdef GLIMFORGE_WIZARD_MODULE
+#include <dlfcn.h>
+#endif
 
 namespace {
+
+#ifdef GLIMFORGE_WIZARD_MODULE
+
+// The wizard is a module beside the program, loaded only to show it: a build without a
+// window then starts without loading Qt's window libraries. Nothing, with a message, when
+// the module cannot be loaded.
+glimforge::WizardEntry WizardEntryPoint(const std::string& sApplicationFolder) {
+    const std::string sModule = glimforge::JoinPath(sApplicationFolder, GLIMFORGE_WIZARD_MODULE);
+    void* const module = dlopen(sModule.c_str(), RTLD_NOW | RTLD_LOCAL);
+    using EntryGetter = glimforge::WizardEntry (*)();
+    const auto getEntry =
+        module ? reinterpret_cast<EntryGetter>(dlsym(module, "GlimforgeWizardEntry")) : nullptr;
+    if (!getEntry) {
+        const char* const sReason = dlerror();
+        std::cerr << "Glimforge cannot show its window: " << (sReason ? sReason : sModule)
+                  << ". Build it again (./run.sh), or build packages with --build." << std::endl;
+        return nullptr;
+    }
+    return getEntry();
+}
+
+#else
+
+glimforge::WizardEntry WizardEntryPoint(const std::string&) {
+    return &glimforge::RunWizard;
+}
+
+#endif
 
 int RunProgram(int argc, char* argv[]) {
     const glimforge::ProgramRequest request =
@@ -25,15 +56,9 @@ int RunProgram(int argc, char* argv[]) {
             {sApplicationFolder, glimforge::DecimalSeparator(), glimforge::IsOutputTerminal()},
             std::cout, std::cerr);
     }
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Glimforge"));
-    glimforge::QtSeams seams;
-    glimforge::frmSetup wizard(seams.Get(), sApplicationFolder);
-    wizard.show();
-    if (!request.answersFile.empty()) {
-        wizard.OpenAnswers(request.answersFile);
-    }
-    return QApplication::exec();
+    const glimforge::WizardEntry runWizard = WizardEntryPoint(sApplicationFolder);
+    return runWizard ? runWizard(argc, argv, sApplicationFolder, request.answersFile)
+                     : glimforge::kExitUnexpected;
 }
 
 }  // namespace
