@@ -5,7 +5,9 @@
 // - small: 32,767 files of 20 bytes, 16,384 marked. Goal: at most as slow as `cp -r`
 //   (ratio 1.00), and a peak resident size under 64 MB.
 // Each round runs both, taking turns going first, each into a fresh folder after a
-// `sync`; the medians of the wall times give the ratio.
+// `sync`. The goal is judged on the median of the rounds' ratios, each build against the
+// `cp -r` run beside it: this shared machine's speed drifts from one minute to the next,
+// and a round's two runs are seconds apart. The ratio of the medians is printed too.
 //
 // Usage: bench_build_vs_cp [ROUNDS] [large|small|both]   (default 7 both)
 #include <sys/resource.h>
@@ -160,9 +162,14 @@ bool Measure(const Workload& workload, int iRounds, const fs::path& work) {
             timeBuild();
         }
     }
-    const double ratio = Median(build) / Median(copy);
-    std::printf("%s: glimforge --build %.3f s, cp -r %.3f s (medians of %d), ratio %.2f (goal %.2f), peak %.1f MB\n",
-                workload.name, Median(build), Median(copy), iRounds, ratio, workload.goal, peakKilobytes / 1024.0);
+    std::vector<double> roundRatios;
+    for (size_t i = 0; i < build.size(); ++i) {
+        roundRatios.push_back(build[i] / copy[i]);
+    }
+    const double ratio = Median(roundRatios);
+    std::printf("%s: glimforge --build %.3f s, cp -r %.3f s (medians of %d, ratio %.2f), median of the rounds' ratios %.2f (goal %.2f), peak %.1f MB\n",
+                workload.name, Median(build), Median(copy), iRounds, Median(build) / Median(copy), ratio,
+                workload.goal, peakKilobytes / 1024.0);
     fs::remove_all(work);
     return ratio <= workload.goal;
 }
