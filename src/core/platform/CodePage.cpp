@@ -114,6 +114,9 @@ std::string FromCodePage(const std::string& sBytes) {
 #endif
 
 std::string FirstCharacterOutsideCodePage(const std::string& sText) {
+    if (ToCodePage(sText)) {
+        return {};  // the usual case, in one conversion
+    }
     for (size_t iStart = 0; iStart < sText.size();) {
         const size_t iNext = NextCharacterStart(sText, iStart);
         const std::string sCharacter = sText.substr(iStart, iNext - iStart);
