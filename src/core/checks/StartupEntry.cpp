@@ -7,16 +7,18 @@
 
 namespace glimforge {
 
-std::string StartupEntryProblem(const std::string& sEntry, const std::vector<std::string>& contentFiles) {
+std::string StartupEntryProblem(const std::string& sEntry,
+                                const std::vector<std::string>& contentFiles) {
+    // A web address is looked up in no list.
     const bool bIsUrl = sEntry.find("://") != std::string::npos;
-    const bool bNamesContentFile =
-        std::any_of(contentFiles.begin(), contentFiles.end(),
-                    [&](const std::string& sFile) { return EqualsIgnoreCase(FileNameOnly(sFile), sEntry); });
-    if (bIsUrl || bNamesContentFile) {
+    if (bIsUrl ||
+        std::any_of(contentFiles.begin(), contentFiles.end(), [&](const std::string& sFile) {
+            return EqualsIgnoreCase(FileNameOnly(sFile), sEntry);
+        })) {
         return {};
     }
-    return "The startup file/url field must contain a filename from the list of files within your screen saver "
-           "or it must contain a valid URL.";
+    return "The startup file/url field must contain a filename from the list of files within your "
+           "screen saver or it must contain a valid URL.";
 }
 
 }  // namespace glimforge
