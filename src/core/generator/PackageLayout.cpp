@@ -12,15 +12,6 @@ namespace {
 
 const std::string kSetupKitFolder = "setupkit";
 const std::string kSupportFolder = "support";
-
-// A name joined to a folder of the package must stay inside it.
-void RequireNameInPackage(const std::string& sName) {
-    if (!IsSingleName(sName)) {
-        throw Failure("\"" + sName +
-                      "\" cannot be a file name in the package: a name must not be empty, "
-                      "\".\" or \"..\", nor hold a folder separator. Choose another name.");
-    }
-}
 const std::string kHostTemplate = "Glimvane.sss";
 const std::string kSetupListName = "Setup.lst";
 const std::string kSetupProgramName = "Setup.exe";
@@ -40,6 +31,15 @@ constexpr KitName kSetupKit[] = {
     {"VB5StKit.sss", "VB5StKit.dl_"}, {"GlimvaneRuntime.sss", "glimvane.dl_"},
     {"qmkinetx.sss", "qmkinetx.oc_"},
 };
+
+// A name joined to a folder of the package must stay inside it.
+void RequireNameInPackage(const std::string& sName) {
+    if (!IsSingleName(sName)) {
+        throw Failure("\"" + sName +
+                      "\" cannot be a file name in the package: a name must not be empty, "
+                      "\".\" or \"..\", nor hold a folder separator. Choose another name.");
+    }
+}
 
 }  // namespace
 

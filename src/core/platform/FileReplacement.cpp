@@ -172,26 +172,29 @@ std::string ErrorText(ErrorNumber number) {
     return ErrnoText(number);
 }
 
+// Makes a file or folder under a temporary name in the folder, passing over names others
+// hold: make(path) answers 0 or the error, EEXIST for a name that is there. Answers the
+// last attempt's error, with path the name it tried.
+template <typename Make>
+ErrorNumber MakeUnderTemporaryName(const fs::path& folder, Make make, fs::path& path) {
+    ErrorNumber error = EEXIST;
+    for (int i = 0; i < kNameAttempts && error == EEXIST; ++i) {
+        path = folder / TemporaryName();
+        error = make(path);
+    }
+    return error;
+}
+
 class TemporaryFile {
 public:
     // A file of the exact name, for a folder of the run's own that no one else writes in.
     struct ExactName {};
     TemporaryFile(const fs::path& path, mode_t mode, ExactName) : m_path(path) {
-        m_iDescriptor =
-            open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        m_error = m_iDescriptor < 0 ? errno : 0;
+        m_error = Create(m_path, mode);
     }
     TemporaryFile(const fs::path& target, mode_t mode) {
-        for (int i = 0; i < kNameAttempts; ++i) {
-            m_path = target.parent_path() / TemporaryName();
-            // O_EXCL: a name that is there, a link included, is never opened.
-            m_iDescriptor =
-                open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-            m_error = m_iDescriptor < 0 ? errno : 0;
-            if (m_error != EEXIST) {
-                break;
-            }
-        }
+        m_error = MakeUnderTemporaryName(
+            target.parent_path(), [&](const fs::path& path) { return Create(path, mode); }, m_path);
     }
     ~TemporaryFile() {
         Close();
@@ -237,6 +240,13 @@ public:
     }
 
 private:
+    // O_EXCL: a name that is there, a link included, is never opened.
+    ErrorNumber Create(const fs::path& path, mode_t mode) {
+        m_iDescriptor =
+            open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        return m_iDescriptor < 0 ? errno : 0;
+    }
+
     fs::path m_path;
     int m_iDescriptor = -1;
     ErrorNumber m_error = 0;
@@ -454,17 +464,14 @@ StagedCopy::StagedCopy(const std::string& sSource, const FolderOfCopies& folder,
 
 FolderOfCopies::FolderOfCopies(const std::string& sFolder) : m_sFolder(sFolder) {
     MakeDirectory(sFolder);
-    const fs::path parent = ToNativePath(sFolder).parent_path();
-    for (int i = 0; i < kNameAttempts && m_sWrittenIn.empty(); ++i) {
-        const fs::path path = parent / TemporaryName();
-        if (mkdir(path.c_str(), 0777) == 0) {
-            m_sWrittenIn = FromNativePath(path);
-        } else if (errno != EEXIST || i + 1 == kNameAttempts) {
-            const int iError = errno;
-            throw Failure(ErrorText(iError) + ": cannot make a folder beside " + Quoted(sFolder),
-                          iError);
-        }
+    fs::path path;
+    const ErrorNumber error = MakeUnderTemporaryName(
+        ToNativePath(sFolder).parent_path(),
+        [](const fs::path& tried) { return mkdir(tried.c_str(), 0777) == 0 ? 0 : errno; }, path);
+    if (error != 0) {
+        throw Failure(ErrorText(error) + ": cannot make a folder beside " + Quoted(sFolder), error);
     }
+    m_sWrittenIn = FromNativePath(path);
 }
 
 void FolderOfCopies::Finish() {

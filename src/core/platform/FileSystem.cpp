@@ -182,4 +182,13 @@ std::optional<std::uintmax_t> SizeOfFile(const std::string& sPath) {
     return iSize;
 }
 
+std::uintmax_t RequireFileSize(const std::string& sPath) {
+    std::error_code error;
+    const std::uintmax_t iSize = fs::file_size(ToNativePath(sPath), error);
+    if (error) {
+        throw Failure(error.message(), error.value());
+    }
+    return iSize;
+}
+
 }  // namespace glimforge

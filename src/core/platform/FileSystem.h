@@ -46,5 +46,8 @@ bool IsExistingFile(const std::string& sPath);
 
 // The file's size; nothing where the system cannot tell it, as for a missing file or a folder.
 std::optional<std::uintmax_t> SizeOfFile(const std::string& sPath);
+// The same, or a Failure with the system's reason ("No such file or directory", "Is a
+// directory").
+std::uintmax_t RequireFileSize(const std::string& sPath);
 
 }  // namespace glimforge

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
 
 #include "core/platform/Failure.h"
+#include "core/platform/FileSystem.h"
 #include "core/platform/NativePath.h"
 #include "core/platform/SystemError.h"
 
@@ -25,12 +24,7 @@ namespace {
 // file, a folder, a pipe); the open's own error where the size could be read.
 [[noreturn]] void RefuseToOpen(const std::string& sPath, const std::string& sOpenError,
                                int iOpenError) {
-    std::error_code error;
-    [[maybe_unused]] const std::uintmax_t iSize =
-        std::filesystem::file_size(ToNativePath(sPath), error);
-    if (error) {
-        throw Failure(error.message(), error.value());
-    }
+    RequireFileSize(sPath);
     throw Failure(sOpenError, iOpenError);
 }
 
@@ -59,30 +53,20 @@ ReadableFile::~ReadableFile() {
     CloseHandle(m_handle);
 }
 
-std::string ReadableFile::Read(std::uint64_t iOffset, std::size_t iCount) const {
-    std::string bytes(iCount, '\0');
-    std::size_t iDone = 0;
-    while (iDone < iCount) {
-        OVERLAPPED at{};
-        const std::uint64_t iAt = iOffset + iDone;
-        at.Offset = static_cast<DWORD>(iAt);
-        at.OffsetHigh = static_cast<DWORD>(iAt >> 32);
-        const DWORD iChunk = static_cast<DWORD>(std::min<std::size_t>(iCount - iDone, 1u << 30));
-        DWORD iRead = 0;
-        if (!ReadFile(m_handle, bytes.data() + iDone, iChunk, &iRead, &at)) {
-            const DWORD iError = GetLastError();
-            if (iError == ERROR_HANDLE_EOF) {
-                break;
-            }
-            throw Failure(WindowsErrorText(iError), static_cast<int>(iError));
+std::size_t ReadableFile::ReadSome(std::uint64_t iOffset, char* data, std::size_t iCount) const {
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(iOffset);
+    at.OffsetHigh = static_cast<DWORD>(iOffset >> 32);
+    DWORD iRead = 0;
+    if (!ReadFile(m_handle, data, static_cast<DWORD>(std::min<std::size_t>(iCount, 1u << 30)),
+                  &iRead, &at)) {
+        const DWORD iError = GetLastError();
+        if (iError == ERROR_HANDLE_EOF) {
+            return 0;
         }
-        if (iRead == 0) {
-            break;
-        }
-        iDone += iRead;
+        throw Failure(WindowsErrorText(iError), static_cast<int>(iError));
     }
-    bytes.resize(iDone);
-    return bytes;
+    return iRead;
 }
 
 #else
@@ -106,28 +90,33 @@ ReadableFile::~ReadableFile() {
     close(m_iDescriptor);
 }
 
+std::size_t ReadableFile::ReadSome(std::uint64_t iOffset, char* data, std::size_t iCount) const {
+    for (;;) {
+        const ssize_t iRead = pread(m_iDescriptor, data, iCount, static_cast<off_t>(iOffset));
+        if (iRead >= 0) {
+            return static_cast<std::size_t>(iRead);
+        }
+        if (errno != EINTR) {
+            const int iError = errno;
+            throw Failure(ErrnoText(iError), iError);
+        }
+    }
+}
+
+#endif
+
 std::string ReadableFile::Read(std::uint64_t iOffset, std::size_t iCount) const {
     std::string bytes(iCount, '\0');
     std::size_t iDone = 0;
     while (iDone < iCount) {
-        const ssize_t iRead = pread(m_iDescriptor, bytes.data() + iDone, iCount - iDone,
-                                    static_cast<off_t>(iOffset + iDone));
-        if (iRead < 0 && errno == EINTR) {
-            continue;
-        }
-        if (iRead < 0) {
-            const int iError = errno;
-            throw Failure(ErrnoText(iError), iError);
-        }
+        const std::size_t iRead = ReadSome(iOffset + iDone, bytes.data() + iDone, iCount - iDone);
         if (iRead == 0) {
-            break;
+            break;  // the end of the file
         }
-        iDone += static_cast<std::size_t>(iRead);
+        iDone += iRead;
     }
     bytes.resize(iDone);
     return bytes;
 }
-
-#endif
 
 }  // namespace glimforge

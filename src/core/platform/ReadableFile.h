@@ -25,6 +25,9 @@ public:
     std::string Read(std::uint64_t iOffset, std::size_t iCount) const;
 
 private:
+    // Up to iCount bytes from iOffset into data; 0 at the end of the file.
+    std::size_t ReadSome(std::uint64_t iOffset, char* data, std::size_t iCount) const;
+
 #ifdef _WIN32
     void* m_handle;
 #else

@@ -1,13 +1,10 @@
 #include "core/preflight/ContentFileCheck.h"
 
-#include <filesystem>
 #include <optional>
-#include <system_error>
 #include <utility>
 
 #include "core/content/FileNameOnly.h"
-#include "core/platform/Failure.h"
-#include "core/platform/NativePath.h"
+#include "core/platform/FileSystem.h"
 #include "core/platform/ReadableFile.h"
 #include "core/platform/Text.h"
 #include "core/preflight/PageDecoding.h"
@@ -18,16 +15,6 @@
 namespace glimforge {
 
 namespace {
-
-// The copy fails where the system cannot tell the file's size: a missing file, a folder.
-std::uintmax_t RequireFileSize(const std::string& sPath) {
-    std::error_code error;
-    const std::uintmax_t iBytes = std::filesystem::file_size(ToNativePath(sPath), error);
-    if (error) {
-        throw Failure(error.message(), error.value());
-    }
-    return iBytes;
-}
 
 void AddPageFindings(const std::string& sPath, const ReadableFile& opened,
                      const ContentNameIndex& listed, std::vector<Finding>& findings) {
