@@ -2,6 +2,7 @@
 
 #include <gumbo.h>
 
+#include <string>
 #include <vector>
 
 namespace glimforge {
@@ -32,19 +33,26 @@ void ReportElement(const GumboElement& element, MarkupListener& listener) {
     if (element.tag != GUMBO_TAG_STYLE) {
         return;
     }
+    // The sheet is the text of the element's own text and CDATA children, in order.
+    std::string sCss;
+    std::vector<LineAnchor> anchors;
     for (unsigned i = 0; i < element.children.length; ++i) {
         const GumboNode& child = *static_cast<const GumboNode*>(element.children.data[i]);
-        if (child.type == GUMBO_NODE_TEXT || child.type == GUMBO_NODE_WHITESPACE) {
-            listener.StyleText(child.v.text.text, child.v.text.start_pos.line);
+        if (child.type == GUMBO_NODE_TEXT || child.type == GUMBO_NODE_WHITESPACE ||
+            child.type == GUMBO_NODE_CDATA) {
+            anchors.push_back({sCss.size(), child.v.text.start_pos.line});
+            sCss += child.v.text.text;
         }
+    }
+    if (!sCss.empty()) {
+        listener.StyleText({sCss, anchors});
     }
 }
 
 }  // namespace
 
-void ReadMarkupWithGumbo(const std::string& sPage, MarkupListener& listener) {
-    GumboOutput* output =
-        gumbo_parse_with_options(&kGumboDefaultOptions, sPage.data(), sPage.size());
+void ReadMarkupWithGumbo(std::string_view page, MarkupListener& listener) {
+    GumboOutput* output = gumbo_parse_with_options(&kGumboDefaultOptions, page.data(), page.size());
     std::vector<const GumboNode*> pending = {output->root};
     while (!pending.empty()) {
         const GumboNode* node = pending.back();

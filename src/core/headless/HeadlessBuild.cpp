@@ -144,9 +144,9 @@ int CheckAnswers(const ProgramRequest& request, const BuildEnvironment& environm
     try {
         const PackageAnswers answers =
             AnswersCheck(request, environment.applicationFolder, err).Checked();
-        const PreflightReport report =
+        const CheckedPackage checked =
             RunPreflightFor(request, answers, environment.applicationFolder, out);
-        return CountOf(report, Severity::Warning) == 0 ? kExitNoWarnings : kExitWarnings;
+        return checked.counts.warnings == 0 ? kExitNoWarnings : kExitWarnings;
     } catch (const Failure& refusal) {
         err << ConsoleLines(refusal.Description()) << std::endl;
         return kExitRefused;

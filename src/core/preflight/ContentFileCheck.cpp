@@ -1,71 +1,47 @@
 #include "core/preflight/ContentFileCheck.h"
 
-#include <optional>
-#include <utility>
-
 #include "core/content/FileNameOnly.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/ReadableFile.h"
 #include "core/platform/Text.h"
-#include "core/preflight/PageDecoding.h"
-#include "core/preflight/PageReferences.h"
-#include "core/preflight/ReferenceFindings.h"
+#include "core/preflight/ReferringFileCheck.h"
 #include "core/preflight/RegistrationFindings.h"
 
 namespace glimforge {
-
-namespace {
-
-void AddPageFindings(const std::string& sPath, const ReadableFile& opened,
-                     const ContentNameIndex& listed, std::vector<Finding>& findings) {
-    const DecodedPage page = DecodePage(opened.Read(0, static_cast<size_t>(opened.Size())));
-    if (!page.problem.empty()) {
-        const std::string sName = FileNameOnly(sPath);
-        findings.push_back(MakeFinding(FindingKind::BrokenPage, sName, sName, 0, page.problem));
-        return;
-    }
-    const std::vector<Finding> found =
-        ReferenceFindings(sPath, ReferencesInPage(page.text), listed);
-    findings.insert(findings.end(), found.begin(), found.end());
-}
-
-}  // namespace
 
 bool IsHtmlPageName(const std::string& sFileName) {
     return EndsWithIgnoreCase(sFileName, ".htm") || EndsWithIgnoreCase(sFileName, ".html");
 }
 
-ContentFileCheck CheckContentFile(const ContentFile& file, const ContentNameIndex& listed) {
-    ContentFileCheck check;
-    std::vector<Finding>& findings = check.findings;
+std::optional<std::uintmax_t> CheckContentFile(const ContentFile& file,
+                                               const ContentNameIndex& listed,
+                                               const FindingSink& sink) {
     try {
-        const bool bPage = IsHtmlPageName(FileNameOnly(file.path));
+        const std::optional<TextFileKind> referring = ReferringKindOf(FileNameOnly(file.path));
         const bool bRegistration = IsRegistrationChecked(file);
-        if (!bPage && !bRegistration) {
-            check.bytes = RequireFileSize(file.path);
-            return check;
+        if (!referring && !bRegistration) {
+            return RequireFileSize(file.path);
         }
         // One open answers the size and every read of the file.
         const ReadableFile opened(file.path);
-        check.bytes = opened.Size();
-        if (bPage) {
-            AddPageFindings(file.path, opened, listed, findings);
+        if (referring) {
+            CheckReferringFile(file.path, *referring, opened, listed, sink);
         }
         if (bRegistration) {
             if (const std::optional<Finding> registration = RegistrationFinding(file, opened)) {
-                findings.push_back(*registration);
+                sink(*registration);
             }
         }
+        return opened.Size();
     } catch (const std::exception& failure) {
-        check.bytes.reset();
         const std::string sName = FileNameOnly(file.path);
-        findings.push_back(MakeFinding(
+        sink(MakeFinding(
             FindingKind::UnreadableFile, sName, sName, 0,
             "It cannot be read (" + std::string(failure.what()) +
                 "), so building the package fails on it. Put the file back, or remove it from "
                 "the list on page 4."));
+        return std::nullopt;
     }
-    return check;
 }
 
 }  // namespace glimforge

@@ -1,37 +1,70 @@
 #include "core/preflight/Preflight.h"
 
-#include <iterator>
+#include <optional>
 
 #include "core/generator/PackageFiles.h"
 #include "core/generator/PackageLayout.h"
+#include "core/preflight/CheckLimits.h"
 #include "core/preflight/ContentFileCheck.h"
-#include "core/platform/ParallelEach.h"
 #include "core/preflight/ScreenFindings.h"
 
 namespace glimforge {
 
-PreflightReport RunPreflight(const PackageAnswers& answers, const std::string& sApplicationFolder) {
+void FindingCounts::Count(const Finding& finding) {
+    switch (finding.severity) {
+        case Severity::Warning:
+            ++warnings;
+            break;
+        case Severity::Note:
+            ++notes;
+            break;
+        case Severity::Info:
+            ++infos;
+            break;
+    }
+    webAddresses += finding.kind == FindingKind::WebAddress ? 1 : 0;
+}
+
+std::size_t FindingCounts::Of(Severity severity) const {
+    switch (severity) {
+        case Severity::Warning:
+            return warnings;
+        case Severity::Note:
+            return notes;
+        case Severity::Info:
+            break;
+    }
+    return infos;
+}
+
+// The files are read one after the other, so that the findings go out in order as they are
+// found, and only one file's text is held at a time.
+PackageTotals RunPreflight(const PackageAnswers& answers, const std::string& sApplicationFolder,
+                           const FindingSink& sink) {
     ContentNameIndex listed;
     for (const ContentFile& file : answers.contentFiles) {
         listed.Add(file.path);
     }
-    // Reading dominates the check, and files do not depend on each other.
-    std::vector<ContentFileCheck> checked(answers.contentFiles.size());
-    ForEachIndexInParallel(checked.size(), [&](std::size_t i) {
-        checked[i] = CheckContentFile(answers.contentFiles[i], listed);
-    });
-    PreflightReport report;
     std::vector<std::optional<std::uintmax_t>> contentBytes;
-    contentBytes.reserve(checked.size());
-    for (ContentFileCheck& check : checked) {
-        std::move(check.findings.begin(), check.findings.end(),
-                  std::back_inserter(report.findings));
-        contentBytes.push_back(check.bytes);
+    contentBytes.reserve(answers.contentFiles.size());
+    for (const ContentFile& file : answers.contentFiles) {
+        contentBytes.push_back(CheckContentFile(file, listed, sink));
     }
-    const std::vector<Finding> screens = ScreenFindings(answers.screens, listed);
-    report.findings.insert(report.findings.end(), screens.begin(), screens.end());
+    for (const Finding& finding : ScreenFindings(answers.screens, listed)) {
+        sink(finding);
+    }
     const PackageLayout layout(sApplicationFolder, answers.packageDirectory, answers.name);
-    report.totals = TotalsOf(PackageFiles(answers, layout, contentBytes));
+    return TotalsOf(PackageFiles(answers, layout, contentBytes));
+}
+
+PreflightReport RunPreflight(const PackageAnswers& answers, const std::string& sApplicationFolder) {
+    PreflightReport report;
+    report.totals = RunPreflight(answers, sApplicationFolder, [&](const Finding& finding) {
+        report.counts.Count(finding);
+        if (report.findings.size() < kMostFindingsKept) {
+            report.findings.push_back(finding);
+        }
+    });
     return report;
 }
 

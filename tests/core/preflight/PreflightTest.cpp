@@ -265,7 +265,6 @@ TEST_F(PreflightTest, TotalsCountTheContentFilesWithinTheWholePackage) {
     EXPECT_EQ(report.totals.bytes, report.totals.contentBytes + kitBytes);
 }
 
-// Pages are read on several threads; the findings still come in list order.
 TEST_F(PreflightTest, FindingsFollowTheContentList) {
     std::vector<std::string> expected;
     for (int i = 0; i < 64; ++i) {

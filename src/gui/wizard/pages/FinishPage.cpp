@@ -39,7 +39,7 @@ void FinishPage::Entering(const PackageAnswers& answers) {
         m_report = RunPreflight(answers, m_sApplicationFolder);
     }
     lblPreflight->setText(
-        tr("Pre-flight check: %1").arg(QString::fromStdString(SummaryLine(m_report))));
+        tr("Pre-flight check: %1").arg(QString::fromStdString(SummaryLine(m_report.counts))));
     setFocus();
 }
 
