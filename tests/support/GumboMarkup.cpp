@@ -2,6 +2,7 @@
 
 #include <gumbo.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,21 @@ namespace glimforge {
 namespace {
 
 // Gumbo gives values decoded; the listener decodes what it is given, so each '&' is
-// written back as a reference to itself.
-std::string Rewritten(const char* sValue) {
+// written back as a reference to itself. The value stands on as many lines as the page
+// gives it: a line break beyond those came from a reference ("&#10;") and is written as one.
+std::string Rewritten(const GumboAttribute& attribute) {
+    const GumboStringPiece& original = attribute.original_value;
+    const bool bNoValue = original.data == attribute.original_name.data;
+    auto iBreaks = bNoValue ? 0 : std::count(original.data, original.data + original.length, '\n');
     std::string sWritten;
-    for (const char* p = sValue; *p != '\0'; ++p) {
-        sWritten += *p == '&' ? std::string("&amp;") : std::string(1, *p);
+    for (const char* p = attribute.value; *p != '\0'; ++p) {
+        if (*p == '&') {
+            sWritten += "&amp;";
+        } else if (*p == '\n' && iBreaks-- <= 0) {
+            sWritten += "&#10;";
+        } else {
+            sWritten += *p;
+        }
     }
     return sWritten;
 }
@@ -22,12 +33,17 @@ std::string Rewritten(const char* sValue) {
 void ReportElement(const GumboElement& element, MarkupListener& listener) {
     MarkupStartTag tag;
     tag.name = gumbo_normalized_tagname(element.tag);
+    tag.foreign = element.tag_namespace != GUMBO_NAMESPACE_HTML;
     std::vector<std::string> written;
     written.reserve(element.attributes.length);
     for (unsigned i = 0; i < element.attributes.length; ++i) {
         const auto& attribute = *static_cast<const GumboAttribute*>(element.attributes.data[i]);
-        written.push_back(Rewritten(attribute.value));
-        tag.attributes.push_back({attribute.name, written.back(), attribute.value_start.line});
+        written.push_back(Rewritten(attribute));
+        // Gumbo sets no place for a value that is not given (its original value is then the
+        // name): the name's end is where it is not.
+        const bool bNoValue = attribute.original_value.data == attribute.original_name.data;
+        const unsigned iLine = bNoValue ? attribute.name_end.line : attribute.value_start.line;
+        tag.attributes.push_back({attribute.name, written.back(), iLine});
     }
     listener.StartTag(tag);
     if (element.tag != GUMBO_TAG_STYLE) {
@@ -67,6 +83,26 @@ void ReadMarkupWithGumbo(std::string_view page, MarkupListener& listener) {
         }
     }
     gumbo_destroy_output(&kGumboDefaultOptions, output);
+}
+
+bool GumboKnowsEveryElement(std::string_view page) {
+    GumboOutput* output = gumbo_parse_with_options(&kGumboDefaultOptions, page.data(), page.size());
+    bool bKnown = true;
+    std::vector<const GumboNode*> pending = {output->root};
+    while (!pending.empty() && bKnown) {
+        const GumboNode* node = pending.back();
+        pending.pop_back();
+        if (node->type != GUMBO_NODE_ELEMENT && node->type != GUMBO_NODE_TEMPLATE) {
+            continue;
+        }
+        const GumboElement& element = node->v.element;
+        bKnown = element.tag != GUMBO_TAG_UNKNOWN || element.tag_namespace != GUMBO_NAMESPACE_HTML;
+        for (unsigned i = 0; i < element.children.length; ++i) {
+            pending.push_back(static_cast<const GumboNode*>(element.children.data[i]));
+        }
+    }
+    gumbo_destroy_output(&kGumboDefaultOptions, output);
+    return bKnown;
 }
 
 }  // namespace glimforge

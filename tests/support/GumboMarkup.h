@@ -11,4 +11,9 @@ namespace glimforge {
 // its text and CDATA children together, as browsers read it.
 void ReadMarkupWithGumbo(std::string_view page, MarkupListener& listener);
 
+// Whether Gumbo knows every HTML element of the page by its name. Gumbo 0.10 ends an element
+// of a name it does not know at the end tag of any other name it does not know, as no browser
+// does: for such a page it is no measure.
+bool GumboKnowsEveryElement(std::string_view page);
+
 }  // namespace glimforge

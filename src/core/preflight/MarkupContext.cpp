@@ -9,9 +9,9 @@ namespace glimforge {
 
 namespace {
 
-// Past a depth no drawing needs, as browsers cap the depth of the tree they build, elements
+// Past a depth no page needs, as browsers cap the depth of the tree they build, elements
 // are not kept: a page of endless nesting cannot make each end tag walk an endless list.
-constexpr size_t kDeepestForeign = 512;
+constexpr size_t kDeepestTree = 512;
 
 template <size_t N>
 bool IsOneOf(const std::string& sName, const char* const (&names)[N]) {
@@ -37,6 +37,42 @@ const char* const kFramesetEnders[] = {"applet", "area",     "br",      "button"
                                        "li",     "listing",  "marquee", "object", "pre", "select",
                                        "table",  "textarea", "wbr",     "xmp"};
 
+// Elements without an end tag.
+const char* const kVoidElements[] = {
+    "area", "base",  "basefont", "bgsound", "br",   "col",   "embed",  "frame", "hr", "image",
+    "img",  "input", "keygen",   "link",    "meta", "param", "source", "track", "wbr"};
+
+// Elements an end tag stops at, in the HTML parser's rules: that of an ordinary element
+// at any special one, that of a special element only at a scope's boundary.
+const char* const kSpecialElements[] = {
+    "address",    "applet",   "area",   "article", "aside",     "base",     "basefont", "bgsound",
+    "blockquote", "body",     "br",     "button",  "caption",   "center",   "col",      "colgroup",
+    "dd",         "details",  "dir",    "div",     "dl",        "dt",       "embed",    "fieldset",
+    "figcaption", "figure",   "footer", "form",    "frame",     "frameset", "h1",       "h2",
+    "h3",         "h4",       "h5",     "h6",      "head",      "header",   "hgroup",   "hr",
+    "html",       "iframe",   "img",    "input",   "keygen",    "li",       "link",     "listing",
+    "main",       "marquee",  "menu",   "meta",    "nav",       "noembed",  "noframes", "noscript",
+    "object",     "ol",       "p",      "param",   "plaintext", "pre",      "script",   "search",
+    "section",    "select",   "source", "style",   "summary",   "table",    "tbody",    "td",
+    "template",   "textarea", "tfoot",  "th",      "thead",     "title",    "tr",       "track",
+    "ul",         "wbr",      "xmp"};
+const char* const kScopeBoundaries[] = {"applet", "caption", "html",   "table",   "td",
+                                        "th",     "marquee", "object", "template"};
+
+// Elements a browser leaves out of a page's body: the page's own, and table parts outside
+// a table.
+const char* const kNeverOpenedInBody[] = {"html", "head", "body", "frameset", "frame"};
+const char* const kTableParts[] = {"caption", "col", "colgroup", "tbody", "td",
+                                   "tfoot",   "th",  "thead",    "tr"};
+
+// What a <frameset> and a <select> keep, in the parsing rules before customizable selects.
+const char* const kInFrameset[] = {"html", "frameset", "frame", "noframes"};
+const char* const kInSelect[] = {"html", "option", "optgroup", "hr", "template"};
+
+// How far up an end tag looks for its element: no page needs more, and a page of endless
+// nesting cannot make each end tag walk it all.
+constexpr size_t kFarthestEndTagLooks = 64;
+
 const MarkupAttribute* FindAttribute(const MarkupStartTag& tag, const char* sName) {
     const auto found =
         std::find_if(tag.attributes.begin(), tag.attributes.end(),
@@ -60,28 +96,37 @@ bool EndsFrameset(const MarkupStartTag& tag) {
 
 }  // namespace
 
-TagEffect MarkupContext::StartTag(const MarkupStartTag& tag) {
+TagEffect MarkupContext::StartTag(MarkupStartTag& tag) {
+    tag.foreign = false;
+    tag.dropped = false;
     if (m_bXml) {
         OpenForeign(tag, Space::Svg);
         return TagEffect::None;
     }
     if (m_bInFrameset) {
         // Past a <frameset> browsers ignore every element but frames and <noframes>.
+        tag.dropped = !IsOneOf(tag.name, kInFrameset);
         return tag.name == "noframes" ? TagEffect::RawText : TagEffect::None;
     }
     if (InForeign()) {
         if (!BreaksForeignContent(tag)) {
-            OpenForeign(tag, m_foreign.back().space);
+            // An element is of its parent's kind; only MathML's annotation-xml holds SVG.
+            const ForeignElement& parent = m_foreign.back();
+            const bool bSvg = tag.name == "svg" && parent.space == Space::MathMl &&
+                              parent.name == "annotation-xml";
+            tag.foreign = true;
+            OpenForeign(tag, bSvg ? Space::Svg : parent.space);
             return TagEffect::None;
         }
         while (InForeign()) {
             m_foreign.pop_back();
         }
+        ++m_iChanges;
     }
     return m_bInSelect ? SelectStartTag(tag) : HtmlStartTag(tag);
 }
 
-TagEffect MarkupContext::HtmlStartTag(const MarkupStartTag& tag) {
+TagEffect MarkupContext::HtmlStartTag(MarkupStartTag& tag) {
     if (tag.name == "frameset" && m_bFramesetOk) {
         m_bInFrameset = true;
         return TagEffect::None;
@@ -90,32 +135,44 @@ TagEffect MarkupContext::HtmlStartTag(const MarkupStartTag& tag) {
         m_bFramesetOk = false;
     }
     if (tag.name == "svg" || tag.name == "math") {
+        tag.foreign = true;
         OpenForeign(tag, tag.name == "svg" ? Space::Svg : Space::MathMl);
         return TagEffect::None;
+    }
+    if (tag.name == "script") {
+        return TagEffect::Script;
+    }
+    if (tag.name == "plaintext") {
+        return TagEffect::Plaintext;
+    }
+    if (IsOneOf(tag.name, kRawTextElements)) {
+        return TagEffect::RawText;  // its end tag is read with its text
     }
     if (tag.name == "select") {
         m_bInSelect = true;
     } else if (tag.name == "template") {
         ++m_iTemplateDepth;
-    } else if (tag.name == "script") {
-        return TagEffect::Script;
-    } else if (tag.name == "plaintext") {
-        return TagEffect::Plaintext;
-    } else if (IsOneOf(tag.name, kRawTextElements)) {
-        return TagEffect::RawText;
+    }
+    const bool bOpened = !IsOneOf(tag.name, kVoidElements) &&
+                         !IsOneOf(tag.name, kNeverOpenedInBody) &&
+                         (!IsOneOf(tag.name, kTableParts) || m_htmlOpen.count("table") > 0);
+    if (bOpened) {
+        OpenHtml(tag.name);
     }
     return TagEffect::None;
 }
 
 // In a <select> browsers take only options, scripts and what closes it; they ignore the
 // rest, SVG and MathML too, yet its tags are still read (see SelectStyle).
-TagEffect MarkupContext::SelectStartTag(const MarkupStartTag& tag) {
+TagEffect MarkupContext::SelectStartTag(MarkupStartTag& tag) {
     if (tag.name == "select") {
         m_bInSelect = false;  // a <select> in a <select> closes it
+        CloseHtml("select");
         return TagEffect::None;
     }
     if (tag.name == "input" || tag.name == "keygen" || tag.name == "textarea") {
         m_bInSelect = false;
+        CloseHtml("select");
         return HtmlStartTag(tag);
     }
     if (tag.name == "script") {
@@ -124,14 +181,54 @@ TagEffect MarkupContext::SelectStartTag(const MarkupStartTag& tag) {
     if (tag.name == "template") {
         ++m_iTemplateDepth;
     }
+    tag.dropped = !IsOneOf(tag.name, kInSelect);
     return tag.name == "style" ? TagEffect::SelectStyle : TagEffect::None;
 }
 
 void MarkupContext::EndTag(const std::string& sName) {
-    CloseForeign(sName);
-    if (InForeign() || m_bInFrameset) {
+    if (m_bInFrameset) {
         return;
     }
+    const bool bForeignCurrent = !m_foreign.empty() && m_html.size() == m_foreign.back().htmlDepth;
+    if (bForeignCurrent) {
+        ForeignEndTag(sName);
+    } else {
+        HtmlEndTag(sName);
+    }
+}
+
+// While an SVG or MathML element is the current one, an end tag closes the nearest element
+// of its name among the SVG and MathML ones open around it. Failing that, HTML's rules take
+// it from there: an integration point on the way ignores it, else it may close an HTML
+// element that holds them all.
+void MarkupContext::ForeignEndTag(const std::string& sName) {
+    size_t iBottom = m_foreign.size() - 1;  // of the SVG and MathML with no HTML between
+    bool bIntegrationPoint = false;
+    for (size_t i = m_foreign.size(); i > 0; --i) {
+        const ForeignElement& element = m_foreign[i - 1];
+        if (element.name == sName) {
+            PopForeignTo(i - 1);
+            return;
+        }
+        bIntegrationPoint = bIntegrationPoint || element.integrationPoint;
+        iBottom = i - 1;
+        if (!m_bXml && i > 1 && m_foreign[i - 2].htmlDepth < element.htmlDepth) {
+            break;  // an HTML element holds it
+        }
+    }
+    if (m_bXml || bIntegrationPoint) {
+        return;
+    }
+    const size_t iHtmlBelow = iBottom == 0 ? 0 : m_foreign[iBottom - 1].htmlDepth;
+    const size_t iIndex = HtmlIndexOf(sName, m_foreign[iBottom].htmlDepth, iHtmlBelow);
+    if (iIndex != kNone) {
+        PopForeignTo(iBottom);
+        PopHtmlTo(iIndex);
+    }
+}
+
+void MarkupContext::HtmlEndTag(const std::string& sName) {
+    CloseHtml(sName);
     if (sName == "select") {
         m_bInSelect = false;
     } else if (sName == "template" && m_iTemplateDepth > 0) {
@@ -166,39 +263,76 @@ size_t MarkupContext::ForeignStyleDepth() const {
     return bStyle ? m_foreign.size() - 1 : kNoStyle;
 }
 
-// The tag starts an element in the given space, or in SVG or MathML by its own name.
+// The tag starts an element in the given space.
 void MarkupContext::OpenForeign(const MarkupStartTag& tag, Space space) {
-    if (tag.selfClosing || m_foreign.size() >= kDeepestForeign) {
+    if (tag.selfClosing || m_foreign.size() >= kDeepestTree) {
         return;
     }
-    if (tag.name == "svg") {
-        space = Space::Svg;
-    } else if (tag.name == "math") {
-        space = Space::MathMl;
-    }
-    m_foreign.push_back({tag.name, space, !m_bXml && IsIntegrationPoint(tag, space)});
+    m_foreign.push_back(
+        {tag.name, space, !m_bXml && IsIntegrationPoint(tag, space), m_html.size()});
+    ++m_iChanges;
 }
 
-// Inside SVG or MathML an end tag closes the nearest open element of its name; in the
-// HTML of an integration point, only the integration point itself.
-void MarkupContext::CloseForeign(const std::string& sName) {
-    if (m_foreign.empty()) {
-        return;
+// Closes the SVG and MathML elements from iSize on, and the HTML elements inside them.
+void MarkupContext::PopForeignTo(size_t iSize) {
+    if (iSize < m_foreign.size()) {
+        PopHtmlTo(m_foreign[iSize].htmlDepth);
+        m_foreign.resize(iSize);
+        ++m_iChanges;
     }
-    if (!InForeign()) {
-        if (m_foreign.back().name == sName) {
-            m_foreign.pop_back();
-        }
-        return;
+}
+
+void MarkupContext::OpenHtml(const std::string& sName) {
+    if (m_html.size() < kDeepestTree) {
+        m_html.push_back(sName);
+        ++m_htmlOpen[sName];
+        ++m_iChanges;
     }
-    for (size_t i = m_foreign.size(); i > 0; --i) {
-        if (m_foreign[i - 1].name == sName) {
-            m_foreign.resize(i - 1);
-            return;
+}
+
+// Where an end tag of the name finds its open element, among those from iTop down to iBottom
+// (inside the integration point that holds them, if any); kNone when a browser ignores it.
+size_t MarkupContext::HtmlIndexOf(const std::string& sName, size_t iTop, size_t iBottom) {
+    if (m_htmlOpen.count(sName) == 0) {
+        return kNone;
+    }
+    if (m_sLastUnfound == sName && m_iUnfoundAtChanges == m_iChanges) {
+        return kNone;  // the same end tag again, with nothing opened or closed since
+    }
+    const bool bSpecial = IsOneOf(sName, kSpecialElements);
+    for (size_t i = iTop, iLooked = 0; i > iBottom && iLooked < kFarthestEndTagLooks;
+         --i, ++iLooked) {
+        const std::string& sOpen = m_html[i - 1];
+        if (sOpen == sName) {
+            return i - 1;
         }
-        if (m_foreign[i - 1].integrationPoint) {
-            return;
+        if (bSpecial ? IsOneOf(sOpen, kScopeBoundaries) : IsOneOf(sOpen, kSpecialElements)) {
+            break;
         }
+    }
+    m_sLastUnfound = sName;
+    m_iUnfoundAtChanges = m_iChanges;
+    return kNone;
+}
+
+// An end tag closes its open element and every one inside it; an integration point that
+// holds the current element stops it.
+void MarkupContext::CloseHtml(const std::string& sName) {
+    const size_t iBottom = m_foreign.empty() ? 0 : m_foreign.back().htmlDepth;
+    const size_t iIndex = HtmlIndexOf(sName, m_html.size(), iBottom);
+    if (iIndex != kNone) {
+        PopHtmlTo(iIndex);
+    }
+}
+
+void MarkupContext::PopHtmlTo(size_t iSize) {
+    while (m_html.size() > iSize) {
+        const auto closed = m_htmlOpen.find(m_html.back());
+        if (--closed->second == 0) {
+            m_htmlOpen.erase(closed);
+        }
+        m_html.pop_back();
+        ++m_iChanges;
     }
 }
 

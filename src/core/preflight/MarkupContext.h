@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/preflight/MarkupTokenizer.h"
@@ -27,11 +28,12 @@ public:
     // bXml: a drawing file, markup in which every element is SVG and none is HTML.
     explicit MarkupContext(bool bXml) : m_bXml(bXml) {}
 
-    // The tag's effect; it opens and closes the elements it opens and closes. Inside a
+    // The tag's effect; it opens and closes the elements it opens and closes, and tells
+    // whether its element is SVG or MathML (tag.foreign). Inside a
     // <select>, browsers that follow the HTML parsing rules before customizable selects
     // ignore <style>, <xmp>, <iframe> and the like, so their insides are markup; the newer
     // rules read a <style> there as a style sheet. SelectStyle asks for both readings.
-    TagEffect StartTag(const MarkupStartTag& tag);
+    TagEffect StartTag(MarkupStartTag& tag);
     void EndTag(const std::string& sName);
 
     // Text between tags; text other than blanks means there is no frameset to come.
@@ -52,16 +54,31 @@ private:
         std::string name;
         Space space;
         bool integrationPoint;
+        size_t htmlDepth;  // the HTML elements open when it opened: those after it are inside it
     };
 
-    TagEffect HtmlStartTag(const MarkupStartTag& tag);
-    TagEffect SelectStartTag(const MarkupStartTag& tag);
+    TagEffect HtmlStartTag(MarkupStartTag& tag);
+    TagEffect SelectStartTag(MarkupStartTag& tag);
     void OpenForeign(const MarkupStartTag& tag, Space space);
-    void CloseForeign(const std::string& sName);
+    void ForeignEndTag(const std::string& sName);
+    void HtmlEndTag(const std::string& sName);
+    void PopForeignTo(size_t iSize);
+    void OpenHtml(const std::string& sName);
+    size_t HtmlIndexOf(const std::string& sName, size_t iTop, size_t iBottom);
+    void CloseHtml(const std::string& sName);
+    void PopHtmlTo(size_t iSize);
+    static constexpr size_t kNone = static_cast<size_t>(-1);
     bool IsIntegrationPoint(const MarkupStartTag& tag, Space space) const;
 
     bool m_bXml;
     std::vector<ForeignElement> m_foreign;
+    // The HTML elements an end tag closes, innermost last, and how many of each name: an end
+    // tag in SVG or MathML that closes one of them ends the SVG or MathML.
+    std::vector<std::string> m_html;
+    std::unordered_map<std::string, size_t> m_htmlOpen;
+    size_t m_iChanges = 0;       // elements opened and closed so far
+    std::string m_sLastUnfound;  // the last end tag that found no element, and when
+    size_t m_iUnfoundAtChanges = 0;
     bool m_bInSelect = false;
     bool m_bInFrameset = false;
     bool m_bFramesetOk = true;  // no content yet that rules a frameset out

@@ -53,7 +53,7 @@ public:
                 Text(iLessThan, m_i);  // a '<' that starts no tag is text
             }
         }
-        FlushForeignStyle();
+        FlushStylesFrom(0);
     }
 
 private:
@@ -112,37 +112,32 @@ private:
         }
     }
 
-    // The text of an SVG or MathML <style> comes in pieces, between its comments and
-    // around its CDATA sections: together they are its sheet.
+    // The text of an SVG or MathML <style> comes in pieces, between its comments, its child
+    // elements and around its CDATA sections: together they are its sheet.
     void AppendStyleText(size_t iStart, size_t iEnd, std::string_view text) {
         const size_t iDepth = m_context.ForeignStyleDepth();
-        if (iDepth != m_iStyleDepth) {
-            FlushForeignStyle();
-            m_iStyleDepth = iDepth;
+        if (m_sheets.empty() || m_sheets.back().depth != iDepth) {
+            m_sheets.push_back({iDepth, {}, {}, 0});
         }
-        if (m_styleAnchors.empty() || iStart != m_iStyleTextEnd) {
-            m_styleAnchors.push_back({m_styleText.size(), LineAt(iStart)});
+        ForeignSheet& sheet = m_sheets.back();
+        if (sheet.anchors.empty() || iStart != sheet.pageEnd) {
+            sheet.anchors.push_back({sheet.text.size(), LineAt(iStart)});
         }
-        m_styleText.append(text);
-        m_iStyleTextEnd = iEnd;
+        sheet.text.append(text);
+        sheet.pageEnd = iEnd;
     }
 
-    void FlushForeignStyle() {
-        if (!m_styleText.empty()) {
-            m_listener.StyleText({m_styleText, m_styleAnchors});
+    // The sheets of the <style> elements from that depth on are whole.
+    void FlushStylesFrom(size_t iDepth) {
+        while (!m_sheets.empty() && m_sheets.back().depth >= iDepth) {
+            const ForeignSheet& sheet = m_sheets.back();
+            m_listener.StyleText({sheet.text, sheet.anchors});
+            m_sheets.pop_back();
         }
-        m_styleText.clear();
-        m_styleAnchors.clear();
-        m_iStyleDepth = MarkupContext::kNoStyle;
     }
 
-    // After elements closed: when the <style> whose sheet is being put together is among
-    // them, the sheet is whole.
-    void FlushClosedStyle() {
-        if (m_iStyleDepth != MarkupContext::kNoStyle && m_context.ForeignDepth() <= m_iStyleDepth) {
-            FlushForeignStyle();
-        }
-    }
+    // After elements closed: the sheets of the <style> elements among them are whole.
+    void FlushClosedStyles() { FlushStylesFrom(m_context.ForeignDepth()); }
 
     // m_i stands after a '<'; false when the '<' starts no markup and is text.
     bool Markup() {
@@ -237,7 +232,7 @@ private:
             m_i = iAfter == kEnd ? m_page.size() : iAfter;
             if (iAfter != kEnd) {
                 m_context.EndTag(m_endTag.name);
-                FlushClosedStyle();
+                FlushClosedStyles();
             }
         } else if (iName < m_page.size()) {
             SkipPast('>');
@@ -348,7 +343,7 @@ private:
 
     void StartTag() {
         const TagEffect effect = m_context.StartTag(m_tag);
-        FlushClosedStyle();
+        FlushClosedStyles();
         m_listener.StartTag(m_tag);
         switch (effect) {
             case TagEffect::None:
@@ -466,11 +461,14 @@ private:
     unsigned m_iLine = 1;
     MarkupStartTag m_tag;
     MarkupStartTag m_endTag;
-    // The sheet of the SVG or MathML <style> being read, and where in the page it stands.
-    std::string m_styleText;
-    std::vector<LineAnchor> m_styleAnchors;
-    size_t m_iStyleDepth = MarkupContext::kNoStyle;
-    size_t m_iStyleTextEnd = 0;
+    // The sheets of the open SVG and MathML <style> elements, outermost first.
+    struct ForeignSheet {
+        size_t depth;  // of its <style> among the open SVG and MathML elements
+        std::string text;
+        std::vector<LineAnchor> anchors;
+        size_t pageEnd;  // where its last piece ended in the page
+    };
+    std::vector<ForeignSheet> m_sheets;
     // Where "</style" stands after a <style> in a <select>, and how far that text was read.
     size_t m_iSelectStyleFrom = 1;
     size_t m_iSelectStyleEnd = 0;

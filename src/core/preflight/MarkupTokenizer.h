@@ -23,6 +23,8 @@ struct MarkupStartTag {
     std::string name;                         // lower case
     std::vector<MarkupAttribute> attributes;  // in the page's order, the first of a name only
     bool selfClosing = false;
+    bool foreign = false;  // an SVG or MathML element of a page: no <html>, <base> or <iframe>
+    bool dropped = false;  // one a browser's tree leaves out (a <body> in a <select>)
 };
 
 // What the page holds that can name a file: its start tags, and the text of its style

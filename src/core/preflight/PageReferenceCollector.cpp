@@ -106,14 +106,17 @@ bool PageReferenceCollector::WantsAttribute(std::string_view name) const {
 }
 
 void PageReferenceCollector::StartTag(const MarkupStartTag& tag) {
-    if (tag.name == "base") {
+    if (tag.name == "base" && !tag.foreign) {
         Base(tag);  // its href is where the others lead from, not a file of its own
         return;
     }
     for (const MarkupAttribute& attribute : tag.attributes) {
-        if (!AlreadyOnTheElement(tag.name, attribute.name)) {
+        if (tag.foreign || tag.dropped || !AlreadyOnTheElement(tag.name, attribute.name)) {
             Attribute(tag, attribute);
         }
+    }
+    if (tag.foreign) {
+        return;
     }
     if (tag.name == "param") {
         Param(tag);
@@ -169,7 +172,7 @@ void PageReferenceCollector::Attribute(const MarkupStartTag& tag,
     } else if (attribute.name == "style") {
         const std::string sCss = attribute.Value();
         Style({sCss, {{0, attribute.line}}}, StyleForm::Declarations, LastLineOf(attribute));
-    } else if (attribute.name == "srcdoc" && tag.name == "iframe") {
+    } else if (attribute.name == "srcdoc" && tag.name == "iframe" && !tag.foreign) {
         Srcdoc(attribute);
     }
 }

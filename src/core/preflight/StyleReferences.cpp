@@ -13,7 +13,14 @@ namespace {
 // What a '(', '[' or '{' opened, for the one that closes it. A url( with a string is an
 // address only when the string comes first: what follows a string a line break cut off is
 // no address.
-enum class Opened { Parenthesis, Square, Curly, UrlFunction, UrlFunctionArgued, ImageSet };
+enum class Opened : unsigned char {
+    Parenthesis,
+    Square,
+    Curly,
+    UrlFunction,
+    UrlFunctionArgued,
+    ImageSet,
+};
 
 // The at-rule whose prelude (up to its ';' or block) is being read.
 enum class Prelude { None, Import, LayerStatement, Other };
