@@ -1,6 +1,7 @@
 #include "core/preflight/MarkupContext.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/preflight/CharacterReferences.h"
 #include "core/preflight/MarkupText.h"
@@ -73,6 +74,47 @@ const char* const kInSelect[] = {"html", "option", "optgroup", "hr", "template"}
 // nesting cannot make each end tag walk it all.
 constexpr size_t kFarthestEndTagLooks = 64;
 
+// What the lists above say of a tag name, looked up once a tag.
+enum TagTrait : unsigned {
+    kRawText = 1u << 0,
+    kForeignBreaker = 1u << 1,
+    kFramesetEnder = 1u << 2,
+    kVoid = 1u << 3,
+    kSpecial = 1u << 4,
+    kScopeBoundary = 1u << 5,
+    kNeverOpened = 1u << 6,
+    kTablePart = 1u << 7,
+    kKeptInFrameset = 1u << 8,
+    kKeptInSelect = 1u << 9,
+};
+
+template <size_t N>
+void Mark(std::unordered_map<std::string_view, unsigned>& traits, const char* const (&names)[N],
+          unsigned trait) {
+    for (const char* sName : names) {
+        traits[sName] |= trait;
+    }
+}
+
+unsigned TraitsOf(const std::string& sName) {
+    static const std::unordered_map<std::string_view, unsigned> traits = [] {
+        std::unordered_map<std::string_view, unsigned> marked;
+        Mark(marked, kRawTextElements, kRawText);
+        Mark(marked, kForeignBreakers, kForeignBreaker);
+        Mark(marked, kFramesetEnders, kFramesetEnder);
+        Mark(marked, kVoidElements, kVoid);
+        Mark(marked, kSpecialElements, kSpecial);
+        Mark(marked, kScopeBoundaries, kScopeBoundary);
+        Mark(marked, kNeverOpenedInBody, kNeverOpened);
+        Mark(marked, kTableParts, kTablePart);
+        Mark(marked, kInFrameset, kKeptInFrameset);
+        Mark(marked, kInSelect, kKeptInSelect);
+        return marked;
+    }();
+    const auto found = traits.find(sName);
+    return found == traits.end() ? 0 : found->second;
+}
+
 const MarkupAttribute* FindAttribute(const MarkupStartTag& tag, const char* sName) {
     const auto found =
         std::find_if(tag.attributes.begin(), tag.attributes.end(),
@@ -81,7 +123,7 @@ const MarkupAttribute* FindAttribute(const MarkupStartTag& tag, const char* sNam
 }
 
 bool BreaksForeignContent(const MarkupStartTag& tag) {
-    return IsOneOf(tag.name, kForeignBreakers) ||
+    return (TraitsOf(tag.name) & kForeignBreaker) != 0 ||
            (tag.name == "font" && (FindAttribute(tag, "color") || FindAttribute(tag, "face") ||
                                    FindAttribute(tag, "size")));
 }
@@ -91,7 +133,7 @@ bool EndsFrameset(const MarkupStartTag& tag) {
         const MarkupAttribute* type = FindAttribute(tag, "type");
         return type == nullptr || LowerAscii(type->Value()) != "hidden";
     }
-    return IsOneOf(tag.name, kFramesetEnders);
+    return (TraitsOf(tag.name) & kFramesetEnder) != 0;
 }
 
 }  // namespace
@@ -105,7 +147,7 @@ TagEffect MarkupContext::StartTag(MarkupStartTag& tag) {
     }
     if (m_bInFrameset) {
         // Past a <frameset> browsers ignore every element but frames and <noframes>.
-        tag.dropped = !IsOneOf(tag.name, kInFrameset);
+        tag.dropped = (TraitsOf(tag.name) & kKeptInFrameset) == 0;
         return tag.name == "noframes" ? TagEffect::RawText : TagEffect::None;
     }
     if (InForeign()) {
@@ -145,7 +187,8 @@ TagEffect MarkupContext::HtmlStartTag(MarkupStartTag& tag) {
     if (tag.name == "plaintext") {
         return TagEffect::Plaintext;
     }
-    if (IsOneOf(tag.name, kRawTextElements)) {
+    const unsigned traits = TraitsOf(tag.name);
+    if ((traits & kRawText) != 0) {
         return TagEffect::RawText;  // its end tag is read with its text
     }
     if (tag.name == "select") {
@@ -153,9 +196,8 @@ TagEffect MarkupContext::HtmlStartTag(MarkupStartTag& tag) {
     } else if (tag.name == "template") {
         ++m_iTemplateDepth;
     }
-    const bool bOpened = !IsOneOf(tag.name, kVoidElements) &&
-                         !IsOneOf(tag.name, kNeverOpenedInBody) &&
-                         (!IsOneOf(tag.name, kTableParts) || m_htmlOpen.count("table") > 0);
+    const bool bOpened = (traits & (kVoid | kNeverOpened)) == 0 &&
+                         ((traits & kTablePart) == 0 || m_htmlOpen.count("table") > 0);
     if (bOpened) {
         OpenHtml(tag.name);
     }
@@ -181,7 +223,7 @@ TagEffect MarkupContext::SelectStartTag(MarkupStartTag& tag) {
     if (tag.name == "template") {
         ++m_iTemplateDepth;
     }
-    tag.dropped = !IsOneOf(tag.name, kInSelect);
+    tag.dropped = (TraitsOf(tag.name) & kKeptInSelect) == 0;
     return tag.name == "style" ? TagEffect::SelectStyle : TagEffect::None;
 }
 
@@ -284,7 +326,7 @@ void MarkupContext::PopForeignTo(size_t iSize) {
 
 void MarkupContext::OpenHtml(const std::string& sName) {
     if (m_html.size() < kDeepestTree) {
-        m_html.push_back(sName);
+        m_html.push_back({sName, TraitsOf(sName)});
         ++m_htmlOpen[sName];
         ++m_iChanges;
     }
@@ -299,14 +341,14 @@ size_t MarkupContext::HtmlIndexOf(const std::string& sName, size_t iTop, size_t 
     if (m_sLastUnfound == sName && m_iUnfoundAtChanges == m_iChanges) {
         return kNone;  // the same end tag again, with nothing opened or closed since
     }
-    const bool bSpecial = IsOneOf(sName, kSpecialElements);
+    const unsigned stops = (TraitsOf(sName) & kSpecial) != 0 ? kScopeBoundary : kSpecial;
     for (size_t i = iTop, iLooked = 0; i > iBottom && iLooked < kFarthestEndTagLooks;
          --i, ++iLooked) {
-        const std::string& sOpen = m_html[i - 1];
-        if (sOpen == sName) {
+        const OpenElement& open = m_html[i - 1];
+        if (open.name == sName) {
             return i - 1;
         }
-        if (bSpecial ? IsOneOf(sOpen, kScopeBoundaries) : IsOneOf(sOpen, kSpecialElements)) {
+        if ((open.traits & stops) != 0) {
             break;
         }
     }
@@ -327,7 +369,7 @@ void MarkupContext::CloseHtml(const std::string& sName) {
 
 void MarkupContext::PopHtmlTo(size_t iSize) {
     while (m_html.size() > iSize) {
-        const auto closed = m_htmlOpen.find(m_html.back());
+        const auto closed = m_htmlOpen.find(m_html.back().name);
         if (--closed->second == 0) {
             m_htmlOpen.erase(closed);
         }

@@ -74,7 +74,11 @@ private:
     std::vector<ForeignElement> m_foreign;
     // The HTML elements an end tag closes, innermost last, and how many of each name: an end
     // tag in SVG or MathML that closes one of them ends the SVG or MathML.
-    std::vector<std::string> m_html;
+    struct OpenElement {
+        std::string name;
+        unsigned traits;  // what the HTML parser's rules say of its name
+    };
+    std::vector<OpenElement> m_html;
     std::unordered_map<std::string, size_t> m_htmlOpen;
     size_t m_iChanges = 0;       // elements opened and closed so far
     std::string m_sLastUnfound;  // the last end tag that found no element, and when

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_set>
 
 #include "core/preflight/CharacterReferences.h"
 #include "core/preflight/CheckLimits.h"
@@ -102,7 +103,14 @@ PageReferenceCollector::PageReferenceCollector(const PageReferenceCollector& hol
       m_pSrcdocBytes(holder.m_pSrcdocBytes) {}
 
 bool PageReferenceCollector::WantsAttribute(std::string_view name) const {
-    return IsOneOf(name, kFileAttributes) || IsOneOf(name, kOtherAttributes);
+    // Asked for every attribute of the page: one look-up, not a walk through the lists.
+    static const std::unordered_set<std::string_view> wanted = [] {
+        std::unordered_set<std::string_view> names(std::begin(kFileAttributes),
+                                                   std::end(kFileAttributes));
+        names.insert(std::begin(kOtherAttributes), std::end(kOtherAttributes));
+        return names;
+    }();
+    return wanted.count(name) > 0;
 }
 
 void PageReferenceCollector::StartTag(const MarkupStartTag& tag) {

@@ -67,8 +67,8 @@ std::string ThroughBase(const ReferenceTarget& target) {
 
 ReferenceFindings::ReferenceFindings(const std::string& sFilePath, const std::string& sFileKind,
                                      const ContentNameIndex& listed, const FindingSink& sink)
-    : m_sFilePath(sFilePath),
-      m_sFileName(FileNameOnly(sFilePath)),
+    : m_sFileName(FileNameOnly(sFilePath)),
+      m_sFolder(FromNativePath(ToNativePath(sFilePath).parent_path())),
       m_sFileKind(sFileKind),
       m_listed(listed),
       m_sink(sink) {}
@@ -130,8 +130,7 @@ std::string ReferenceFindings::Advice(const ReferenceTarget& target, bool bCut) 
 }
 
 std::string ReferenceFindings::MissingAdvice(const ReferenceTarget& target) const {
-    const std::string sFolder = FromNativePath(ToNativePath(m_sFilePath).parent_path());
-    if (IsExistingFile(JoinPath(sFolder, target.path))) {
+    if (IsExistingFile(JoinPath(m_sFolder, target.path))) {
         return Quoted(target.fileName) + " lies beside the " + m_sFileKind +
                " but is not on the content list, so the package leaves it out. Add it on page 4.";
     }

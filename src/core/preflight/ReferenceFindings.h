@@ -27,8 +27,8 @@ private:
     std::string Advice(const ReferenceTarget& target, bool bCut) const;
     std::string MissingAdvice(const ReferenceTarget& target) const;
 
-    const std::string& m_sFilePath;
     const std::string m_sFileName;
+    const std::string m_sFolder;  // where the file lies on the author's computer
     const std::string m_sFileKind;
     const ContentNameIndex& m_listed;
     const FindingSink& m_sink;
