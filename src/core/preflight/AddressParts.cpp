@@ -21,14 +21,6 @@ bool IsSchemeCharacter(char character) {
            character == '-' || character == '.';
 }
 
-int HexValue(char character) {
-    if (character >= '0' && character <= '9') {
-        return character - '0';
-    }
-    const char lower = static_cast<char>(character | 0x20);
-    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
-}
-
 // Where the path's root ends: after "C:/" (or "C:"), "//server/share/" or "/"; 0 when relative.
 size_t RootLength(std::string_view path) {
     if (StartsWithDrive(path)) {
@@ -79,10 +71,11 @@ std::string DecodedPath(std::string_view path) {
     std::string sDecoded;
     sDecoded.reserve(path.size());
     for (size_t i = 0; i < path.size(); ++i) {
-        const bool bEscape = path[i] == '%' && i + 2 < path.size() && HexValue(path[i + 1]) >= 0 &&
-                             HexValue(path[i + 2]) >= 0;
+        const bool bEscape = path[i] == '%' && i + 2 < path.size() &&
+                             HexDigitValue(path[i + 1]) >= 0 && HexDigitValue(path[i + 2]) >= 0;
         if (bEscape) {
-            sDecoded += static_cast<char>(HexValue(path[i + 1]) * 16 + HexValue(path[i + 2]));
+            sDecoded +=
+                static_cast<char>(HexDigitValue(path[i + 1]) * 16 + HexDigitValue(path[i + 2]));
             i += 2;
         } else {
             sDecoded += path[i];

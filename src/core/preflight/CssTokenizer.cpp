@@ -2,6 +2,7 @@
 
 #include "core/platform/Utf8.h"
 #include "core/preflight/LongReferences.h"
+#include "core/preflight/MarkupText.h"
 
 namespace glimforge {
 
@@ -11,14 +12,6 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 bool IsDigit(char character) {
     return character >= '0' && character <= '9';
-}
-
-int HexValue(char character) {
-    if (IsDigit(character)) {
-        return character - '0';
-    }
-    const char lower = static_cast<char>(character | 0x20);
-    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
 }
 
 bool IsCssSpace(char character) {
@@ -87,10 +80,10 @@ void CssTokenizer::Keep(CssToken& token, std::string_view text) const {
 void CssTokenizer::KeepEscape(CssToken& token) {
     ++m_i;
     char32_t point = kReplacement;
-    if (HexValue(At(m_i)) >= 0) {
+    if (HexDigitValue(At(m_i)) >= 0) {
         point = 0;
-        for (int iDigits = 0; iDigits < 6 && HexValue(At(m_i)) >= 0; ++iDigits, ++m_i) {
-            point = point * 16 + static_cast<char32_t>(HexValue(At(m_i)));
+        for (int iDigits = 0; iDigits < 6 && HexDigitValue(At(m_i)) >= 0; ++iDigits, ++m_i) {
+            point = point * 16 + static_cast<char32_t>(HexDigitValue(At(m_i)));
         }
         if (IsCssSpace(At(m_i))) {
             ++m_i;

@@ -115,22 +115,14 @@ unsigned TraitsOf(const std::string& sName) {
     return found == traits.end() ? 0 : found->second;
 }
 
-const MarkupAttribute* FindAttribute(const MarkupStartTag& tag, const char* sName) {
-    const auto found =
-        std::find_if(tag.attributes.begin(), tag.attributes.end(),
-                     [&](const MarkupAttribute& attribute) { return attribute.name == sName; });
-    return found == tag.attributes.end() ? nullptr : &*found;
-}
-
 bool BreaksForeignContent(const MarkupStartTag& tag) {
     return (TraitsOf(tag.name) & kForeignBreaker) != 0 ||
-           (tag.name == "font" && (FindAttribute(tag, "color") || FindAttribute(tag, "face") ||
-                                   FindAttribute(tag, "size")));
+           (tag.name == "font" && (tag.Find("color") || tag.Find("face") || tag.Find("size")));
 }
 
 bool EndsFrameset(const MarkupStartTag& tag) {
     if (tag.name == "input") {
-        const MarkupAttribute* type = FindAttribute(tag, "type");
+        const MarkupAttribute* type = tag.Find("type");
         return type == nullptr || LowerAscii(type->Value()) != "hidden";
     }
     return (TraitsOf(tag.name) & kFramesetEnder) != 0;
@@ -385,7 +377,7 @@ bool MarkupContext::IsIntegrationPoint(const MarkupStartTag& tag, Space space) c
         return IsOneOf(tag.name, kSvgPoints);
     }
     if (tag.name == "annotation-xml") {
-        if (const MarkupAttribute* encoding = FindAttribute(tag, "encoding")) {
+        if (const MarkupAttribute* encoding = tag.Find("encoding")) {
             const std::string sEncoding = LowerAscii(encoding->Value());
             return sEncoding == "text/html" || sEncoding == "application/xhtml+xml";
         }

@@ -13,6 +13,13 @@ std::string MarkupAttribute::Value() const {
     return DecodeCharacterReferences(written, true);
 }
 
+const MarkupAttribute* MarkupStartTag::Find(const char* sName) const {
+    const auto found =
+        std::find_if(attributes.begin(), attributes.end(),
+                     [&](const MarkupAttribute& attribute) { return attribute.name == sName; });
+    return found == attributes.end() ? nullptr : &*found;
+}
+
 namespace {
 
 constexpr size_t kEnd = std::string_view::npos;

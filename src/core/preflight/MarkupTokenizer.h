@@ -25,6 +25,9 @@ struct MarkupStartTag {
     bool selfClosing = false;
     bool foreign = false;  // an SVG or MathML element of a page: no <html>, <base> or <iframe>
     bool dropped = false;  // one a browser's tree leaves out (a <body> in a <select>)
+
+    // The attribute of that name (lower case); none when the tag has none or it was not kept.
+    const MarkupAttribute* Find(const char* sName) const;
 };
 
 // What the page holds that can name a file: its start tags, and the text of its style

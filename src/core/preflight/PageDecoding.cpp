@@ -121,13 +121,13 @@ struct KindWords {
 KindWords WordsFor(TextFileKind kind) {
     switch (kind) {
         case TextFileKind::StyleSheet:
-            return {"style sheet", DeclaredSheetCharset, "@charset \"%s\";"};
+            return {NounOf(kind), DeclaredSheetCharset, "@charset \"%s\";"};
         case TextFileKind::Drawing:
-            return {"drawing", DeclaredXmlEncoding, "<?xml version=\"1.0\" encoding=\"%s\"?>"};
+            return {NounOf(kind), DeclaredXmlEncoding, "<?xml version=\"1.0\" encoding=\"%s\"?>"};
         case TextFileKind::Page:
             break;
     }
-    return {"page", DeclaredCharset, "<meta charset=\"%s\">"};
+    return {NounOf(kind), DeclaredCharset, "<meta charset=\"%s\">"};
 }
 
 std::string Declaration(const KindWords& words, const std::string& sCharset) {
@@ -160,6 +160,18 @@ DecodedPage CodePageText(const std::string& sBytes, const std::string& sWhy) {
 }
 
 }  // namespace
+
+const char* NounOf(TextFileKind kind) {
+    switch (kind) {
+        case TextFileKind::StyleSheet:
+            return "style sheet";
+        case TextFileKind::Drawing:
+            return "drawing";
+        case TextFileKind::Page:
+            break;
+    }
+    return "page";
+}
 
 DecodedPage DecodeText(std::string sBytes, TextFileKind kind) {
     const KindWords words = WordsFor(kind);

@@ -11,6 +11,9 @@ enum class TextFileKind {
     Drawing,     // <?xml version="1.0" encoding="..."?> at its very start
 };
 
+// "page", "style sheet", "drawing": how messages name a file of the kind.
+const char* NounOf(TextFileKind kind);
+
 // A file's bytes as UTF-8 text for the parser, or why they are no text.
 struct DecodedPage {
     std::string text;     // UTF-8, without a byte order mark

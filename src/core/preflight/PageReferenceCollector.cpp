@@ -43,13 +43,6 @@ bool IsOneOf(std::string_view text, const char* const (&words)[N]) {
                        [&](const char* sWord) { return text == sWord; });
 }
 
-const MarkupAttribute* FindAttribute(const MarkupStartTag& tag, const char* sName) {
-    const auto found =
-        std::find_if(tag.attributes.begin(), tag.attributes.end(),
-                     [&](const MarkupAttribute& attribute) { return attribute.name == sName; });
-    return found == tag.attributes.end() ? nullptr : &*found;
-}
-
 bool ParamNamesFile(const std::string& sName, const std::string& sValue) {
     if (IsOneOf(LowerAscii(sName), kFileParamNames)) {
         return true;
@@ -209,7 +202,7 @@ void PageReferenceCollector::Style(const StyleSheetText& sheet, StyleForm form,
 
 // The first <base href> sets the base of every reference after it.
 void PageReferenceCollector::Base(const MarkupStartTag& tag) {
-    const MarkupAttribute* href = FindAttribute(tag, "href");
+    const MarkupAttribute* href = tag.Find("href");
     if (href != nullptr && !m_bBaseSet) {
         m_base = BaseOfHref(href->Value(), m_before);
         m_bBaseSet = true;
@@ -242,8 +235,8 @@ void PageReferenceCollector::Srcdoc(const MarkupAttribute& attribute) {
 }
 
 void PageReferenceCollector::Param(const MarkupStartTag& tag) {
-    const MarkupAttribute* name = FindAttribute(tag, "name");
-    const MarkupAttribute* value = FindAttribute(tag, "value");
+    const MarkupAttribute* name = tag.Find("name");
+    const MarkupAttribute* value = tag.Find("value");
     if (value != nullptr) {
         const std::string sValue = value->Value();
         if (ParamNamesFile(name ? name->Value() : "", sValue)) {
@@ -253,8 +246,8 @@ void PageReferenceCollector::Param(const MarkupStartTag& tag) {
 }
 
 void PageReferenceCollector::Refresh(const MarkupStartTag& tag) {
-    const MarkupAttribute* equiv = FindAttribute(tag, "http-equiv");
-    const MarkupAttribute* content = FindAttribute(tag, "content");
+    const MarkupAttribute* equiv = tag.Find("http-equiv");
+    const MarkupAttribute* content = tag.Find("content");
     if (equiv != nullptr && LowerAscii(equiv->Value()) == "refresh" && content != nullptr) {
         const std::string sAddress = RefreshAddress(content->Value());
         if (!sAddress.empty()) {

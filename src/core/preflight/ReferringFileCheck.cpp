@@ -11,22 +11,6 @@
 
 namespace glimforge {
 
-namespace {
-
-const char* NounOf(TextFileKind kind) {
-    switch (kind) {
-        case TextFileKind::StyleSheet:
-            return "style sheet";
-        case TextFileKind::Drawing:
-            return "drawing";
-        case TextFileKind::Page:
-            break;
-    }
-    return "page";
-}
-
-}  // namespace
-
 std::optional<TextFileKind> ReferringKindOf(const std::string& sFileName) {
     if (IsHtmlPageName(sFileName)) {
         return TextFileKind::Page;
