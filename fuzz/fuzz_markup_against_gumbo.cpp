@@ -1,7 +1,7 @@
 // Any bytes as a page, read by the check and by Gumbo, a complete HTML5 parser: every
 // reference Gumbo finds in the tree it builds, with its line, the check finds too. The check
-// may find more, since it also reads tags that a tree drops. Pages with elements Gumbo does
-// not know are left out (see GumboKnowsEveryElement).
+// may find more, since it also reads tags that a tree drops. Pages that Gumbo 0.10 reads
+// otherwise than browsers are left out (see GumboReadsLikeBrowsers and below).
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
@@ -14,6 +14,7 @@
 #include "FuzzCheck.h"
 #include "core/platform/Utf8.h"
 #include "core/preflight/CharacterReferences.h"
+#include "core/preflight/MarkupText.h"
 #include "core/preflight/PageDecoding.h"
 #include "core/preflight/PageReferenceCollector.h"
 #include "support/GumboMarkup.h"
@@ -91,6 +92,29 @@ bool HasNumberGumboReadsOtherwise(const std::string& sPage) {
     return false;
 }
 
+// Inside SVG or MathML, Gumbo closes no element at an end tag with anything after its name
+// ("</style x>", "</style\n>"), where browsers close it.
+bool HasForeignEndTagGumboMisreads(std::string_view page) {
+    const std::string sLower = glimforge::LowerAscii(std::string(page));
+    if (sLower.find("<svg") == std::string::npos && sLower.find("<math") == std::string::npos) {
+        return false;
+    }
+    for (size_t i = sLower.find("</"); i != std::string::npos; i = sLower.find("</", i + 2)) {
+        size_t j = i + 2;
+        if (j >= sLower.size() || sLower[j] < 'a' || sLower[j] > 'z') {
+            continue;
+        }
+        while (j < sLower.size() && !glimforge::IsMarkupSpace(sLower[j]) && sLower[j] != '/' &&
+               sLower[j] != '>') {
+            ++j;
+        }
+        if (j < sLower.size() && sLower[j] != '>') {
+            return true;
+        }
+    }
+    return false;
+}
+
 References Of(const glimforge::test::PageReferenceList& list, bool bLines) {
     References references;
     for (const glimforge::PageReference& reference : list.references) {
@@ -108,13 +132,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     glimforge::NormalizeLineBreaks(page.text);
-    if (!glimforge::GumboKnowsEveryElement(page.text) || HasNumberGumboReadsOtherwise(page.text)) {
+    if (HasNumberGumboReadsOtherwise(page.text)) {
         return 0;
     }
+    // Gumbo reads the page and the pages in its srcdoc attributes; where it does not know
+    // an element of one of them, it is no measure.
+    bool bKnown = true;
+    const glimforge::PageReader readWithGumbo = [&](std::string_view html,
+                                                    glimforge::MarkupListener& listener) {
+        bKnown = bKnown && glimforge::GumboReadsLikeBrowsers(html) &&
+                 !HasForeignEndTagGumboMisreads(html);
+        glimforge::ReadMarkupWithGumbo(html, listener);
+    };
     glimforge::test::PageReferenceList gumbo;
-    glimforge::PageReferenceCollector collector(gumbo, glimforge::BaseAddress(),
-                                                glimforge::ReadMarkupWithGumbo);
-    glimforge::ReadMarkupWithGumbo(page.text, collector);
+    glimforge::PageReferenceCollector collector(gumbo, glimforge::BaseAddress(), readWithGumbo);
+    readWithGumbo(page.text, collector);
+    if (!bKnown) {
+        return 0;
+    }
     glimforge::test::PageReferenceList check;
     glimforge::ReadPageReferences(page.text, glimforge::MarkupKind::HtmlPage,
                                   glimforge::BaseAddress(), check);

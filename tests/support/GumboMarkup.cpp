@@ -85,24 +85,41 @@ void ReadMarkupWithGumbo(std::string_view page, MarkupListener& listener) {
     gumbo_destroy_output(&kGumboDefaultOptions, output);
 }
 
-bool GumboKnowsEveryElement(std::string_view page) {
+bool GumboReadsLikeBrowsers(std::string_view page) {
     GumboOutput* output = gumbo_parse_with_options(&kGumboDefaultOptions, page.data(), page.size());
-    bool bKnown = true;
-    std::vector<const GumboNode*> pending = {output->root};
-    while (!pending.empty() && bKnown) {
-        const GumboNode* node = pending.back();
+    // Each element with what holds it: an integration point, and HTML inside one.
+    struct Pending {
+        const GumboNode* node;
+        bool inIntegrationPoint;
+        bool htmlInIntegrationPoint;
+    };
+    bool bLikeBrowsers = true;
+    std::vector<Pending> pending = {{output->root, false, false}};
+    while (!pending.empty() && bLikeBrowsers) {
+        const Pending held = pending.back();
         pending.pop_back();
-        if (node->type != GUMBO_NODE_ELEMENT && node->type != GUMBO_NODE_TEMPLATE) {
+        if (held.node->type != GUMBO_NODE_ELEMENT && held.node->type != GUMBO_NODE_TEMPLATE) {
             continue;
         }
-        const GumboElement& element = node->v.element;
-        bKnown = element.tag != GUMBO_TAG_UNKNOWN || element.tag_namespace != GUMBO_NAMESPACE_HTML;
+        const GumboElement& element = held.node->v.element;
+        const bool bHtml = element.tag_namespace == GUMBO_NAMESPACE_HTML;
+        bLikeBrowsers =
+            (!bHtml || element.tag != GUMBO_TAG_UNKNOWN) && (bHtml || !held.htmlInIntegrationPoint);
+        const bool bIntegrationPoint =
+            !bHtml && (element.tag == GUMBO_TAG_FOREIGNOBJECT || element.tag == GUMBO_TAG_DESC ||
+                       element.tag == GUMBO_TAG_TITLE || element.tag == GUMBO_TAG_MI ||
+                       element.tag == GUMBO_TAG_MO || element.tag == GUMBO_TAG_MN ||
+                       element.tag == GUMBO_TAG_MS || element.tag == GUMBO_TAG_MTEXT ||
+                       element.tag == GUMBO_TAG_ANNOTATION_XML);
+        const Pending child = {nullptr, bIntegrationPoint || (!bHtml && held.inIntegrationPoint),
+                               held.htmlInIntegrationPoint || (bHtml && held.inIntegrationPoint)};
         for (unsigned i = 0; i < element.children.length; ++i) {
-            pending.push_back(static_cast<const GumboNode*>(element.children.data[i]));
+            pending.push_back({static_cast<const GumboNode*>(element.children.data[i]),
+                               child.inIntegrationPoint, child.htmlInIntegrationPoint});
         }
     }
     gumbo_destroy_output(&kGumboDefaultOptions, output);
-    return bKnown;
+    return bLikeBrowsers;
 }
 
 }  // namespace glimforge

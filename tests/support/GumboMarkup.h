@@ -11,9 +11,11 @@ namespace glimforge {
 // its text and CDATA children together, as browsers read it.
 void ReadMarkupWithGumbo(std::string_view page, MarkupListener& listener);
 
-// Whether Gumbo knows every HTML element of the page by its name. Gumbo 0.10 ends an element
-// of a name it does not know at the end tag of any other name it does not know, as no browser
-// does: for such a page it is no measure.
-bool GumboKnowsEveryElement(std::string_view page);
+// Whether Gumbo 0.10 builds the page's tree as browsers do, as far as the check can tell:
+// not where the page holds an HTML element of a name Gumbo does not know (Gumbo ends it at the
+// end tag of any other name it does not know), nor where SVG or MathML stands in HTML inside
+// an integration point (Gumbo lets an end tag there pass the integration point, which the
+// HTML standard stops at). For such a page it is no measure.
+bool GumboReadsLikeBrowsers(std::string_view page);
 
 }  // namespace glimforge

@@ -66,6 +66,16 @@ const char* const kNeverOpenedInBody[] = {"html", "head", "body", "frameset", "f
 const char* const kTableParts[] = {"caption", "col", "colgroup", "tbody", "td",
                                    "tfoot",   "th",  "thead",    "tr"};
 
+// Start tags that end an open <p> first (in its button scope).
+const char* const kParagraphClosers[] = {
+    "address", "article", "aside",   "blockquote", "center",     "details", "dialog",
+    "dir",     "div",     "dl",      "fieldset",   "figcaption", "figure",  "footer",
+    "header",  "hgroup",  "main",    "menu",       "nav",        "ol",      "p",
+    "search",  "section", "summary", "ul",         "h1",         "h2",      "h3",
+    "h4",      "h5",      "h6",      "pre",        "listing",    "form",    "plaintext",
+    "table",   "hr",      "xmp",     "li",         "dd",         "dt"};
+const char* const kHeadings[] = {"h1", "h2", "h3", "h4", "h5", "h6"};
+
 // What a <frameset> and a <select> keep, in the parsing rules before customizable selects.
 const char* const kInFrameset[] = {"html", "frameset", "frame", "noframes"};
 const char* const kInSelect[] = {"html", "option", "optgroup", "hr", "template"};
@@ -86,6 +96,8 @@ enum TagTrait : unsigned {
     kTablePart = 1u << 7,
     kKeptInFrameset = 1u << 8,
     kKeptInSelect = 1u << 9,
+    kParagraphCloser = 1u << 10,
+    kHeading = 1u << 11,
 };
 
 template <size_t N>
@@ -109,6 +121,8 @@ unsigned TraitsOf(const std::string& sName) {
         Mark(marked, kTableParts, kTablePart);
         Mark(marked, kInFrameset, kKeptInFrameset);
         Mark(marked, kInSelect, kKeptInSelect);
+        Mark(marked, kParagraphClosers, kParagraphCloser);
+        Mark(marked, kHeadings, kHeading);
         return marked;
     }();
     const auto found = traits.find(sName);
@@ -168,6 +182,7 @@ TagEffect MarkupContext::HtmlStartTag(MarkupStartTag& tag) {
     if (EndsFrameset(tag) || (tag.name == "body" && m_iTemplateDepth == 0)) {
         m_bFramesetOk = false;
     }
+    CloseImplied(tag.name);
     if (tag.name == "svg" || tag.name == "math") {
         tag.foreign = true;
         OpenForeign(tag, tag.name == "svg" ? Space::Svg : Space::MathMl);
@@ -347,6 +362,35 @@ size_t MarkupContext::HtmlIndexOf(const std::string& sName, size_t iTop, size_t 
     m_sLastUnfound = sName;
     m_iUnfoundAtChanges = m_iChanges;
     return kNone;
+}
+
+// The elements a start tag ends before it opens, as HTML's rules end them: an open <p>
+// before a block, the list item or definition before the next, a heading before a heading.
+void MarkupContext::CloseImplied(const std::string& sName) {
+    const unsigned traits = TraitsOf(sName);
+    if ((traits & kParagraphCloser) != 0) {
+        CloseHtml("p");
+    }
+    const size_t iBottom = m_foreign.empty() ? 0 : m_foreign.back().htmlDepth;
+    if (sName == "li" || sName == "dd" || sName == "dt") {
+        for (size_t i = m_html.size(); i > iBottom; --i) {
+            const OpenElement& open = m_html[i - 1];
+            const bool bItem =
+                sName == "li" ? open.name == "li" : open.name == "dd" || open.name == "dt";
+            if (bItem) {
+                PopHtmlTo(i - 1);
+                return;
+            }
+            const bool bStops = (open.traits & kSpecial) != 0 && open.name != "address" &&
+                                open.name != "div" && open.name != "p";
+            if (bStops) {
+                return;
+            }
+        }
+    } else if ((traits & kHeading) != 0 && m_html.size() > iBottom &&
+               (m_html.back().traits & kHeading) != 0) {
+        PopHtmlTo(m_html.size() - 1);
+    }
 }
 
 // An end tag closes its open element and every one inside it; an integration point that

@@ -66,6 +66,7 @@ private:
     void OpenHtml(const std::string& sName);
     size_t HtmlIndexOf(const std::string& sName, size_t iTop, size_t iBottom);
     void CloseHtml(const std::string& sName);
+    void CloseImplied(const std::string& sName);
     void PopHtmlTo(size_t iSize);
     static constexpr size_t kNone = static_cast<size_t>(-1);
     bool IsIntegrationPoint(const MarkupStartTag& tag, Space space) const;
