@@ -24,8 +24,9 @@ namespace {
 
 using References = std::set<std::pair<std::string, unsigned>>;
 
-// Gumbo replaces the control characters of its input with U+FFFD, where browsers keep them;
-// a page in a srcdoc attribute brings them in through character references ("&#11;").
+// Gumbo replaces the control characters and noncharacters (U+FFFF) of its input with U+FFFD,
+// where browsers keep them; a page in a srcdoc attribute brings controls in through character
+// references ("&#11;").
 std::string ControlsReplaced(const std::string& sText) {
     std::string sReplaced;
     for (size_t i = 0; i < sText.size();) {
@@ -37,7 +38,8 @@ std::string ControlsReplaced(const std::string& sText) {
         }
         const bool bControl =
             (point < 0x20 && point != '\t' && point != '\n' && point != '\f' && point != '\r') ||
-            (point >= 0x7F && point < 0xA0);
+            (point >= 0x7F && point < 0xA0) || (point >= 0xFDD0 && point <= 0xFDEF) ||
+            (point & 0xFFFE) == 0xFFFE;
         if (bControl) {
             glimforge::AppendUtf8(sReplaced, 0xFFFD);
         } else {
