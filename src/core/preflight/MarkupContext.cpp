@@ -1,10 +1,10 @@
 #include "core/preflight/MarkupContext.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "core/preflight/CharacterReferences.h"
 #include "core/preflight/MarkupText.h"
+#include "core/preflight/TagTraits.h"
 
 namespace glimforge {
 
@@ -20,114 +20,9 @@ bool IsOneOf(const std::string& sName, const char* const (&names)[N]) {
                        [&](const char* sOne) { return sName == sOne; });
 }
 
-// Elements whose insides are text to the tokenizer, up to their own end tag.
-const char* const kRawTextElements[] = {"style",    "xmp",   "iframe",  "noembed",
-                                        "noframes", "title", "textarea"};
-
-// HTML start tags that end SVG or MathML content wherever they stand in it.
-const char* const kForeignBreakers[] = {
-    "b",      "big",  "blockquote", "body",  "br",   "center", "code",    "dd",   "div",
-    "dl",     "dt",   "em",         "embed", "h1",   "h2",     "h3",      "h4",   "h5",
-    "h6",     "head", "hr",         "i",     "img",  "li",     "listing", "menu", "meta",
-    "nobr",   "ol",   "p",          "pre",   "ruby", "s",      "small",   "span", "strong",
-    "strike", "sub",  "sup",        "table", "tt",   "u",      "ul",      "var"};
-
-// Start tags after which a browser no longer lets a <frameset> replace the body.
-const char* const kFramesetEnders[] = {"applet", "area",     "br",      "button", "dd",  "dt",
-                                       "embed",  "hr",       "iframe",  "image",  "img", "keygen",
-                                       "li",     "listing",  "marquee", "object", "pre", "select",
-                                       "table",  "textarea", "wbr",     "xmp"};
-
-// Elements without an end tag.
-const char* const kVoidElements[] = {
-    "area", "base",  "basefont", "bgsound", "br",   "col",   "embed",  "frame", "hr", "image",
-    "img",  "input", "keygen",   "link",    "meta", "param", "source", "track", "wbr"};
-
-// Elements an end tag stops at, in the HTML parser's rules: that of an ordinary element
-// at any special one, that of a special element only at a scope's boundary.
-const char* const kSpecialElements[] = {
-    "address",    "applet",   "area",   "article", "aside",     "base",     "basefont", "bgsound",
-    "blockquote", "body",     "br",     "button",  "caption",   "center",   "col",      "colgroup",
-    "dd",         "details",  "dir",    "div",     "dl",        "dt",       "embed",    "fieldset",
-    "figcaption", "figure",   "footer", "form",    "frame",     "frameset", "h1",       "h2",
-    "h3",         "h4",       "h5",     "h6",      "head",      "header",   "hgroup",   "hr",
-    "html",       "iframe",   "img",    "input",   "keygen",    "li",       "link",     "listing",
-    "main",       "marquee",  "menu",   "meta",    "nav",       "noembed",  "noframes", "noscript",
-    "object",     "ol",       "p",      "param",   "plaintext", "pre",      "script",   "search",
-    "section",    "select",   "source", "style",   "summary",   "table",    "tbody",    "td",
-    "template",   "textarea", "tfoot",  "th",      "thead",     "title",    "tr",       "track",
-    "ul",         "wbr",      "xmp"};
-const char* const kScopeBoundaries[] = {"applet", "caption", "html",   "table",   "td",
-                                        "th",     "marquee", "object", "template"};
-
-// Elements a browser leaves out of a page's body: the page's own, and table parts outside
-// a table.
-const char* const kNeverOpenedInBody[] = {"html", "head", "body", "frameset", "frame"};
-const char* const kTableParts[] = {"caption", "col", "colgroup", "tbody", "td",
-                                   "tfoot",   "th",  "thead",    "tr"};
-
-// Start tags that end an open <p> first (in its button scope).
-const char* const kParagraphClosers[] = {
-    "address", "article", "aside",   "blockquote", "center",     "details", "dialog",
-    "dir",     "div",     "dl",      "fieldset",   "figcaption", "figure",  "footer",
-    "header",  "hgroup",  "main",    "menu",       "nav",        "ol",      "p",
-    "search",  "section", "summary", "ul",         "h1",         "h2",      "h3",
-    "h4",      "h5",      "h6",      "pre",        "listing",    "form",    "plaintext",
-    "table",   "hr",      "xmp",     "li",         "dd",         "dt"};
-const char* const kHeadings[] = {"h1", "h2", "h3", "h4", "h5", "h6"};
-
-// What a <frameset> and a <select> keep, in the parsing rules before customizable selects.
-const char* const kInFrameset[] = {"html", "frameset", "frame", "noframes"};
-const char* const kInSelect[] = {"html", "option", "optgroup", "hr", "template"};
-
 // How far up an end tag looks for its element: no page needs more, and a page of endless
 // nesting cannot make each end tag walk it all.
 constexpr size_t kFarthestEndTagLooks = 64;
-
-// What the lists above say of a tag name, looked up once a tag.
-enum TagTrait : unsigned {
-    kRawText = 1u << 0,
-    kForeignBreaker = 1u << 1,
-    kFramesetEnder = 1u << 2,
-    kVoid = 1u << 3,
-    kSpecial = 1u << 4,
-    kScopeBoundary = 1u << 5,
-    kNeverOpened = 1u << 6,
-    kTablePart = 1u << 7,
-    kKeptInFrameset = 1u << 8,
-    kKeptInSelect = 1u << 9,
-    kParagraphCloser = 1u << 10,
-    kHeading = 1u << 11,
-};
-
-template <size_t N>
-void Mark(std::unordered_map<std::string_view, unsigned>& traits, const char* const (&names)[N],
-          unsigned trait) {
-    for (const char* sName : names) {
-        traits[sName] |= trait;
-    }
-}
-
-unsigned TraitsOf(const std::string& sName) {
-    static const std::unordered_map<std::string_view, unsigned> traits = [] {
-        std::unordered_map<std::string_view, unsigned> marked;
-        Mark(marked, kRawTextElements, kRawText);
-        Mark(marked, kForeignBreakers, kForeignBreaker);
-        Mark(marked, kFramesetEnders, kFramesetEnder);
-        Mark(marked, kVoidElements, kVoid);
-        Mark(marked, kSpecialElements, kSpecial);
-        Mark(marked, kScopeBoundaries, kScopeBoundary);
-        Mark(marked, kNeverOpenedInBody, kNeverOpened);
-        Mark(marked, kTableParts, kTablePart);
-        Mark(marked, kInFrameset, kKeptInFrameset);
-        Mark(marked, kInSelect, kKeptInSelect);
-        Mark(marked, kParagraphClosers, kParagraphCloser);
-        Mark(marked, kHeadings, kHeading);
-        return marked;
-    }();
-    const auto found = traits.find(sName);
-    return found == traits.end() ? 0 : found->second;
-}
 
 bool BreaksForeignContent(const MarkupStartTag& tag) {
     return (TraitsOf(tag.name) & kForeignBreaker) != 0 ||
