@@ -98,7 +98,7 @@ double TimeContentCopy(const std::vector<std::string>& paths, std::uintmax_t con
 }
 
 // Hears of the steps and failures only: the progress reports go unheard.
-class SilentReporter : public glimforge::FailureReporter {
+class SilentReporter : public glimforge::GenerationReporter {
 public:
     void StepStarting(glimforge::GenerationStep) override {}
     void StepFailed(const std::string&) override {}

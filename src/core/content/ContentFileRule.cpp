@@ -8,13 +8,9 @@
 
 namespace glimforge {
 
-namespace {
-
 std::string FoldedName(const std::string& sFilePathName) {
     return FoldCase(FileNameOnly(sFilePathName));
 }
-
-}  // namespace
 
 bool ContentNameIndex::HoldsNameOf(const std::string& sFilePathName) const {
     return m_namesByFoldedName.count(FoldedName(sFilePathName)) != 0;
@@ -54,20 +50,6 @@ std::string ContentFileNameProblem(const std::string& sName) {
     if (!sCharacter.empty()) {
         return "holds the character " + Quoted(sCharacter) +
                ", which the package's 8-bit setup list cannot hold";
-    }
-    return {};
-}
-
-std::string ContentFileRefusal(const std::string& sFilePathName,
-                               const ContentNameIndex& listedNames) {
-    const std::string sName = FileNameOnly(sFilePathName);
-    const std::string sProblem = ContentFileNameProblem(sName);
-    if (!sProblem.empty()) {
-        return "The file \"" + sFilePathName + "\" cannot be added, because its name " + sProblem +
-               ".  Screen savers are installed on Windows: rename the file and add it again.";
-    }
-    if (listedNames.HoldsNameOf(sFilePathName)) {
-        return "A file with the name " + sName + " already exists.  This file cannot be added.";
     }
     return {};
 }

@@ -2,7 +2,9 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <optional>
 
+#include "core/checks/ContentPageCheck.h"
 #include "gui/seams/WaitPointer.h"
 #include "gui/widgets/FileDropList.h"
 #include "gui/widgets/Placement.h"
@@ -84,9 +86,8 @@ void ContentPage::AddFilesToList(const QStringList& paths) {
 
 void ContentPage::AddFileToList(const QString& sPath) {
     const std::string sFilePathName = sPath.toStdString();
-    const std::string sRefusal = ContentFileRefusal(sFilePathName, m_contentNames);
-    if (!sRefusal.empty()) {
-        Show({MessageId::ContentFileRefused, QString::fromStdString(sRefusal), MessageIcon::Warning,
+    if (const std::optional<Refusal> refusal = ContentFileRefusal(sFilePathName, m_contentNames)) {
+        Show({refusal->id, QString::fromStdString(refusal->message), MessageIcon::Warning,
               MessageButtons::Ok, tr("Add")});
         return;
     }

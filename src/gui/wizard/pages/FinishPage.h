@@ -26,10 +26,6 @@ public:
     // meant for Next.
     void Entering(const PackageAnswers& answers) override;
 
-    // The check's report of the answers as the page last showed; Finish, which only this
-    // page offers, takes the content files' total from it.
-    const PreflightReport& Report() const { return m_report; }
-
     void cmdPreflightDetails_Click();
 
 signals:

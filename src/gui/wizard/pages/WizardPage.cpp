@@ -17,6 +17,14 @@ bool WizardPage::Check(const PackageAnswers&) {
 
 void WizardPage::Entering(const PackageAnswers&) {}
 
+bool WizardPage::Accepts(const std::vector<Refusal>& refusals, MessageIcon icon) {
+    if (refusals.empty()) {
+        return true;
+    }
+    Show(refusals.front().id, refusals.front().message, icon);
+    return false;
+}
+
 MessageAnswer WizardPage::Show(const Message& message) {
     return m_seams.messageBoxes.Show(window(), message);
 }
