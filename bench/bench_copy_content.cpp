@@ -63,10 +63,10 @@ double Seconds(Clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
 }
 
-std::vector<glimforge::ContentFile> ContentFiles(const std::vector<std::string>& paths) {
-    std::vector<glimforge::ContentFile> contentFiles;
+std::vector<glimforge::PlannedCopy> ContentFiles(const std::vector<std::string>& paths) {
+    std::vector<glimforge::PlannedCopy> contentFiles;
     for (const std::string& path : paths) {
-        contentFiles.push_back({path, false});
+        contentFiles.push_back({path, {}, std::nullopt, {}});
     }
     return contentFiles;
 }
