@@ -103,9 +103,10 @@ private:
             if (HoldsNul(sGiven)) {
                 RefuseNulInPath(ContentPathField(i));
             }
-            contentFiles.push_back({PathFrom(m_sFolder, sGiven),
-                                    m_fields.Truth(files[i], sEntry, AnswersField::kRegisterAsActiveX)});
-            givenPaths.push_back(std::move(sGiven));
+            std::string sPath = PathFrom(m_sFolder, sGiven);
+            givenPaths.push_back(sGiven == sPath ? std::string() : std::move(sGiven));
+            contentFiles.push_back({std::move(sPath), m_fields.Truth(files[i], sEntry,
+                                                                     AnswersField::kRegisterAsActiveX)});
         }
         return contentFiles;
     }

@@ -7,8 +7,9 @@
 
 namespace glimforge {
 
-// An answers file as read: its name, its answers, and each content file's path as the file
-// gives it, for a refusal to quote.
+// An answers file as read: its name, its answers, and for a refusal to quote, each content
+// file's path as the file gives it where that is not its full path (a relative one); empty
+// where it is.
 struct AnswersFile {
     std::string path;
     PackageAnswers answers;

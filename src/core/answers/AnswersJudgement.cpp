@@ -29,7 +29,9 @@ std::string FieldOf(const Refusal& refusal) {
 
 // How the refusal of a content file begins.
 std::string Naming(const AnswersFile& file, std::size_t iFile) {
-    return "names the content file " + Quoted(file.givenContentPaths.at(iFile)) + " in " +
+    const std::string& sGiven = file.givenContentPaths.at(iFile);
+    return "names the content file " +
+           Quoted(sGiven.empty() ? file.answers.contentFiles.at(iFile).path : sGiven) + " in " +
            Quoted(ContentPathField(iFile)) + ", ";
 }
 
@@ -85,21 +87,23 @@ std::string AnswersFileRefusal(const AnswersFile& file, const Refusal& refusal) 
     return AnswersFileRefusal(file.path, Problem(file, refusal));
 }
 
-PackageAnswers JudgeAnswers(const AnswersFile& file, const AnswersJudgement& judgement) {
-    PackageAnswers answers = file.answers;
+PackageAnswers JudgeAnswers(AnswersFile file, const AnswersJudgement& judgement) {
+    const PackageAnswers& answers = file.answers;
     RefuseFirst(file, CheckNamePage(answers));
     if (judgement.checkDestination) {
         judgement.checkDestination();
     }
+    std::vector<std::string> ticked;
     if (!answers.dependencies.empty()) {
         // The catalogue is of no concern to answers that tick nothing.
         const std::vector<std::string> listNames = judgement.dependencyList();
         RefuseFirst(file, CheckDependenciesPage(answers, listNames));
-        answers.dependencies = TickedInListOrder(answers.dependencies, listNames);
+        ticked = TickedInListOrder(answers.dependencies, listNames);
     }
     RefuseFirst(file, CheckContentPage(answers));
     RefuseFirst(file, CheckScreensPage(answers));
-    return answers;
+    file.answers.dependencies = std::move(ticked);
+    return std::move(file.answers);
 }
 
 }  // namespace glimforge

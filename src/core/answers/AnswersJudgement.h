@@ -25,6 +25,6 @@ struct AnswersJudgement {
 // Judges the answers of the file by every page's check in page order. The first refusal
 // passes on as an AnswerRefused with the file's wording. Answers the answers, the ticked
 // dependencies in the page-3 list's order and spelling.
-PackageAnswers JudgeAnswers(const AnswersFile& file, const AnswersJudgement& judgement);
+PackageAnswers JudgeAnswers(AnswersFile file, const AnswersJudgement& judgement);
 
 }  // namespace glimforge

@@ -62,27 +62,22 @@ private:
     std::unordered_map<std::string, std::size_t> m_indexByPlace;
 };
 
-// Each ticked dependency's file that its step copies, and the catalogue that lists them.
-void AddDependencies(const TickedRecords& ticked, const PackageLayout& layout, FileList& files) {
-    std::uintmax_t catalogueBytes = 0;
-    bool bListed = false;
-    for (const DependencyRecord& record : ticked.records) {
+// Each ticked dependency's file that its step copies, and the bytes of the catalogue lines
+// that list them.
+void PlanDependencies(PackagePlan& plan) {
+    for (const DependencyRecord& record : plan.dependencies->records) {
         std::string sLine;
         try {
-            sLine = PackageCatalogueLine(record, layout);
+            sLine = PackageCatalogueLine(record, plan.layout);
         } catch (const Failure&) {
             continue;  // its step fails on it and says why
         }
-        const PlannedCopy copy = PlanCopy(layout.DependencySource(record.fileName),
-                                          layout.DependencyCopy(record.fileName));
+        PlannedCopy copy = PlanCopy(plan.layout.DependencySource(record.fileName),
+                                    plan.layout.DependencyCopy(record.fileName));
         if (copy.bytes) {
-            files.Copied(copy);
-            catalogueBytes += sLine.size();
-            bListed = true;
+            plan.dependencyFiles.push_back(std::move(copy));
+            plan.catalogueBytes += sLine.size();
         }
-    }
-    if (bListed) {
-        files.Put({{}, layout.PackageCatalogue(), catalogueBytes, false, false});
     }
 }
 
@@ -96,10 +91,32 @@ std::uintmax_t PackagePlan::ContentBytes() const {
     return bytes;
 }
 
+std::vector<PackageFile> PackagePlan::Files() const {
+    // Besides the listed files: the host, the setup list, the settings file and the
+    // dependency catalogue.
+    FileList files(contentFiles.size() + setupKit.size() + dependencyFiles.size() + 4);
+    files.Copied(host);
+    for (const PlannedCopy& file : setupKit) {
+        files.Copied(file);
+    }
+    files.Written(layout.SetupList());
+    for (const PlannedCopy& file : contentFiles) {
+        files.Copied(file, true);
+    }
+    files.Written(layout.SettingsFile());
+    for (const PlannedCopy& file : dependencyFiles) {
+        files.Copied(file);
+    }
+    if (!dependencyFiles.empty()) {
+        files.Put({{}, layout.PackageCatalogue(), catalogueBytes, false, false});
+    }
+    return std::move(files).Files();
+}
+
 PackagePlan PlanPackage(const PackageAnswers& answers, const std::string& sApplicationFolder) {
     PackagePlan plan{PackageLayout(sApplicationFolder, answers.packageDirectory,
                                    answers.ScreenSaverName()),
-                     {}, {}, {}, ActiveXControls(answers.contentFiles), {}, {}};
+                     {}, {}, {}, ActiveXControls(answers.contentFiles), std::nullopt, {}, 0};
     const PackageLayout& layout = plan.layout;
     plan.host = PlanCopy(layout.HostTemplate(), layout.HostCopy());
     for (const PackageLayout::KitFile& file : layout.SetupKit()) {
@@ -117,24 +134,9 @@ PackagePlan PlanPackage(const PackageAnswers& answers, const std::string& sAppli
         file = PlanCopy(std::move(file.source), std::move(file.target));
     });
     plan.dependencies = FindTickedRecords(answers.dependencies, layout.DependencyCatalogue());
-
-    // Besides the listed files: the host, the setup list, the settings file and the
-    // dependency catalogue.
-    FileList files(plan.contentFiles.size() + plan.setupKit.size() + answers.dependencies.size() +
-                   4);
-    files.Copied(plan.host);
-    for (const PlannedCopy& file : plan.setupKit) {
-        files.Copied(file);
-    }
-    files.Written(layout.SetupList());
-    for (const PlannedCopy& file : plan.contentFiles) {
-        files.Copied(file, true);
-    }
-    files.Written(layout.SettingsFile());
     if (plan.dependencies) {
-        AddDependencies(*plan.dependencies, layout, files);
+        PlanDependencies(plan);
     }
-    plan.files = std::move(files).Files();
     return plan;
 }
 

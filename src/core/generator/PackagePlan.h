@@ -43,16 +43,21 @@ struct PackagePlan {
     std::vector<std::string> activeXControls;
     // The ticked dependencies' records, read once; none when no dependency is ticked.
     std::optional<TickedRecords> dependencies;
+    // Of them, the files the dependency step copies, and the bytes of the package catalogue's
+    // lines that list them.
+    std::vector<PlannedCopy> dependencyFiles;
+    std::uintmax_t catalogueBytes;
+
+    // The bytes of the content files whose size is known.
+    std::uintmax_t ContentBytes() const;
+
     // Every file the package will hold, each once by its place, in the order the steps make
     // them: the host, the setup kit, the content files, the settings file, the dependencies'
     // files and their catalogue. Names on Windows ignore letter case, so a file put where
     // one of the same name in other letters is takes its place. A file whose source cannot
     // be read is left out, as its step fails on it and says so; the setup list and the
     // settings file are there all the same, since their steps write them from nothing then.
-    std::vector<PackageFile> files;
-
-    // The bytes of the content files whose size is known.
-    std::uintmax_t ContentBytes() const;
+    std::vector<PackageFile> Files() const;
 };
 
 // The plan of the package that the answers make with the application folder's setup kit

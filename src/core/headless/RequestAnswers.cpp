@@ -12,13 +12,16 @@
 namespace glimforge {
 
 PackageAnswers RequestAnswers::Judged(bool bWithDestination) {
-    const AnswersFile file = ReadAnswersFile(m_request.answersFile);
+    AnswersFile file = ReadAnswersFile(m_request.answersFile);
     AnswersJudgement judgement;
     judgement.dependencyList = [this] { return DependencyList(); };
     if (bWithDestination) {
-        judgement.checkDestination = [&] { JudgeDestination(file); };
+        judgement.checkDestination = [this, sFile = file.path,
+                                      sAnswered = file.answers.packageDirectory] {
+            JudgeDestination(sFile, sAnswered);
+        };
     }
-    PackageAnswers answers = JudgeAnswers(file, judgement);
+    PackageAnswers answers = JudgeAnswers(std::move(file), judgement);
     if (bWithDestination) {
         answers.packageDirectory = PackageDirectoryOf(m_destination);
     }
@@ -36,15 +39,15 @@ void RequestAnswers::MakeMissingDestination() const {
     }
 }
 
-void RequestAnswers::JudgeDestination(const AnswersFile& file) {
-    m_sDestination = file.answers.packageDirectory;
-    m_sSource = AnswersFileRefusal(file.path, "gives the destination");
+void RequestAnswers::JudgeDestination(const std::string& sFile, const std::string& sAnswered) {
+    m_sDestination = sAnswered;
+    m_sSource = AnswersFileRefusal(sFile, "gives the destination");
     if (m_request.destination) {
         m_sDestination = *m_request.destination;  // a relative one is taken from the current folder
         m_sSource = "--dest gives the destination";
     } else if (TrimSpaces(m_sDestination).empty()) {
         throw AnswerRefused(MessageId::DestinationRefused,
-                            AnswersFileRefusal(file.path,
+                            AnswersFileRefusal(sFile,
                                                "gives no destination. Name the package folder "
                                                "with --dest DIR, or in its field \"" +
                                                    std::string(AnswersField::kDestination) + "\"."));

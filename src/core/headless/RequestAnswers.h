@@ -2,8 +2,8 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
-#include "core/answers/AnswersFileReader.h"
 #include "core/checks/DestinationCheck.h"
 #include "core/headless/ProgramRequest.h"
 #include "core/model/PackageAnswers.h"
@@ -28,8 +28,8 @@ public:
     void MakeMissingDestination() const;
 
 private:
-    // Page 2's check of the destination that --dest or the answers give.
-    void JudgeDestination(const AnswersFile& file);
+    // Page 2's check of the destination that --dest or the answers file sFile gives.
+    void JudgeDestination(const std::string& sFile, const std::string& sAnswered);
     // The refusal of the destination, after where it comes from.
     std::string Refusing(const std::string& sMessage) const;
     // Page 3's list as the window shows it.

@@ -25,7 +25,7 @@ PreflightReport RunPreflight(const PackageAnswers& answers, const PackagePlan& p
     }
     const std::vector<Finding> screens = ScreenFindings(answers.screens, listed);
     report.findings.insert(report.findings.end(), screens.begin(), screens.end());
-    report.totals = TotalsOf(plan.files);
+    report.totals = TotalsOf(plan.Files());
     return report;
 }
 

@@ -48,7 +48,7 @@ public:
     // "written" where the build writes into it, "content" for a file of page 4.
     std::vector<std::string> Shown() const {
         std::vector<std::string> shown;
-        for (const PackageFile& file : PlanPackage(answers, appFolder.Path()).files) {
+        for (const PackageFile& file : PlanPackage(answers, appFolder.Path()).Files()) {
             std::string sPlace = file.path.substr(answers.packageDirectory.size());
             std::replace(sPlace.begin(), sPlace.end(), '\\', '/');
             shown.push_back(sPlace + " " + std::to_string(file.bytes) +
