@@ -155,6 +155,23 @@ TEST_F(ContentListTest, DroppedNameTheCodePageCannotHoldIsRefused) {
     EXPECT_EQ(Listed(), QStringList{Content("index.htm")});
 }
 
+TEST_F(ContentListTest, RemoveAndFileDetailsAreEnabledOnlyWithAnEntrySelected) {
+    EXPECT_FALSE(IsEnabled("cmdRemoveFile"));
+    EXPECT_FALSE(IsEnabled("cmdFileDetails"));
+    AddContentFiles({Content("index.htm"), Content("stars.gif")});
+    List()->clearSelection();
+    EXPECT_FALSE(IsEnabled("cmdRemoveFile"));
+    EXPECT_FALSE(IsEnabled("cmdFileDetails"));
+
+    Select(1);
+    EXPECT_TRUE(IsEnabled("cmdRemoveFile"));
+    EXPECT_TRUE(IsEnabled("cmdFileDetails"));
+    Click("cmdRemoveFile");
+    EXPECT_EQ(Listed(), QStringList{Content("index.htm")});
+    EXPECT_EQ(IsEnabled("cmdRemoveFile"), !List()->selectedItems().isEmpty());
+    EXPECT_EQ(IsEnabled("cmdFileDetails"), !List()->selectedItems().isEmpty());
+}
+
 TEST_F(ContentListTest, RemoveDropsTheSelectedEntryAndFreesItsName) {
     AddContentFiles({Content("index.htm"), Content("stars.gif")});
     List()->clearSelection();

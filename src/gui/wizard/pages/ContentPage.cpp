@@ -41,6 +41,14 @@ ContentPage::ContentPage(const Seams& seams, std::string sApplicationFolder, QWi
     connect(cmdRemoveFile, &QPushButton::clicked, this, &ContentPage::cmdRemoveFile_Click);
     connect(cmdFileDetails, &QPushButton::clicked, this, &ContentPage::cmdFileDetails_Click);
     connect(lstFiles, &QListWidget::itemDoubleClicked, this, &ContentPage::lstFiles_DblClick);
+    connect(lstFiles, &QListWidget::itemSelectionChanged, this, &ContentPage::UpdateFileButtons);
+    UpdateFileButtons();
+}
+
+void ContentPage::UpdateFileButtons() {
+    const bool bSelected = SelectedEntry(lstFiles) != nullptr;
+    cmdRemoveFile->setEnabled(bSelected);
+    cmdFileDetails->setEnabled(bSelected);
 }
 
 void ContentPage::Fill(const PackageAnswers& answers) {
@@ -103,6 +111,7 @@ void ContentPage::cmdRemoveFile_Click() {
     }
     m_contentNames.Remove(entry->text().toStdString());
     delete lstFiles->takeItem(lstFiles->row(entry));
+    UpdateFileButtons();
 }
 
 void ContentPage::cmdFileDetails_Click() {

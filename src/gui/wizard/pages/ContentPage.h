@@ -35,6 +35,9 @@ public:
     void lstFiles_DblClick();
 
 private:
+    // Remove and File Details work on the selected entry: without one they are disabled.
+    void UpdateFileButtons();
+
     const std::string m_sApplicationFolder;
     FileDetails m_fileDetails;        // the files' marks, kept for the whole run
     ContentNameIndex m_contentNames;  // the names on lstFiles, in step with it
