@@ -1,0 +1,112 @@
+#include "engine/PageRequests.h"
+
+#include <exdisp.h>
+#include <exdispid.h>
+
+#include "shared/CloseRequest.h"
+#include "shared/GlimvaneIds.h"
+
+namespace glimvane {
+
+namespace {
+
+constexpr DISPID kCloseScreenSaverId = 1;
+
+HRESULT GiveDispatch(IDispatch* pDispatch, REFIID iid, void** ppObject) {
+    if (ppObject == nullptr) {
+        return E_POINTER;
+    }
+    if (iid == IID_IUnknown || iid == IID_IDispatch) {
+        *ppObject = pDispatch;
+        pDispatch->AddRef();
+        return S_OK;
+    }
+    *ppObject = nullptr;
+    return E_NOINTERFACE;
+}
+
+}  // namespace
+
+PageExternal::PageExternal(HWND window) : m_window(window) {}
+
+HRESULT PageExternal::QueryInterface(REFIID iid, void** ppObject) {
+    return GiveDispatch(this, iid, ppObject);
+}
+
+HRESULT PageExternal::GetTypeInfoCount(UINT* pCount) {
+    if (pCount == nullptr) {
+        return E_POINTER;
+    }
+    *pCount = 0;
+    return S_OK;
+}
+
+HRESULT PageExternal::GetTypeInfo(UINT, LCID, ITypeInfo**) {
+    return E_NOTIMPL;
+}
+
+HRESULT PageExternal::GetIDsOfNames(REFIID, LPOLESTR* ppNames, UINT uNames, LCID, DISPID* pIds) {
+    HRESULT hr = S_OK;
+    for (UINT i = 0; i < uNames; ++i) {
+        if (i == 0 && CompareStringOrdinal(ppNames[0], -1, kCloseControlMethod, -1, TRUE) == CSTR_EQUAL) {
+            pIds[0] = kCloseScreenSaverId;
+        } else {
+            pIds[i] = DISPID_UNKNOWN;
+            hr = DISP_E_UNKNOWNNAME;
+        }
+    }
+    return hr;
+}
+
+HRESULT PageExternal::Invoke(DISPID id, REFIID, LCID, WORD wFlags, DISPPARAMS*, VARIANT* pResult,
+                             EXCEPINFO*, UINT*) {
+    if (id != kCloseScreenSaverId) {
+        return DISP_E_MEMBERNOTFOUND;
+    }
+    if ((wFlags & DISPATCH_METHOD) == 0) {
+        return DISP_E_MEMBERNOTFOUND;
+    }
+    RequestClose(m_window);
+    if (pResult != nullptr) {
+        VariantInit(pResult);
+    }
+    return S_OK;
+}
+
+BrowserEvents::BrowserEvents(HWND window) : m_window(window) {}
+
+HRESULT BrowserEvents::QueryInterface(REFIID iid, void** ppObject) {
+    if (ppObject != nullptr && iid == DIID_DWebBrowserEvents2) {
+        return GiveDispatch(this, IID_IDispatch, ppObject);
+    }
+    return GiveDispatch(this, iid, ppObject);
+}
+
+HRESULT BrowserEvents::GetTypeInfoCount(UINT* pCount) {
+    if (pCount == nullptr) {
+        return E_POINTER;
+    }
+    *pCount = 0;
+    return S_OK;
+}
+
+HRESULT BrowserEvents::GetTypeInfo(UINT, LCID, ITypeInfo**) {
+    return E_NOTIMPL;
+}
+
+HRESULT BrowserEvents::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) {
+    return E_NOTIMPL;
+}
+
+HRESULT BrowserEvents::Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* pParameters, VARIANT*,
+                              EXCEPINFO*, UINT*) {
+    // WindowClosing(IsChildWindow, Cancel): the arguments arrive last first.
+    if (id == DISPID_WINDOWCLOSING && pParameters != nullptr && pParameters->cArgs == 2 &&
+        pParameters->rgvarg[0].vt == (VT_BYREF | VT_BOOL)) {
+        *pParameters->rgvarg[0].pboolVal = VARIANT_TRUE;
+        RequestClose(m_window);
+    }
+    return S_OK;
+}
+
+}  // namespace glimvane
