@@ -1,13 +1,12 @@
 #include "control/CloseControl.h"
 
-#include "shared/CloseRequest.h"
+#include "shared/CloseMethod.h"
 #include "shared/GlimvaneIds.h"
 
 namespace glimvane {
 
 namespace {
 
-constexpr DISPID kCloseScreenSaverId = 1;
 constexpr DWORD kSafety = INTERFACESAFE_FOR_UNTRUSTED_CALLER | INTERFACESAFE_FOR_UNTRUSTED_DATA;
 
 }  // namespace
@@ -39,11 +38,7 @@ HRESULT CloseControl::QueryInterface(REFIID iid, void** ppObject) {
 }
 
 HRESULT CloseControl::GetTypeInfoCount(UINT* pCount) {
-    if (pCount == nullptr) {
-        return E_POINTER;
-    }
-    *pCount = 0;
-    return S_OK;
+    return NoTypeInformation(pCount);
 }
 
 HRESULT CloseControl::GetTypeInfo(UINT, LCID, ITypeInfo**) {
@@ -51,33 +46,12 @@ HRESULT CloseControl::GetTypeInfo(UINT, LCID, ITypeInfo**) {
 }
 
 HRESULT CloseControl::GetIDsOfNames(REFIID, LPOLESTR* ppNames, UINT uNames, LCID, DISPID* pIds) {
-    HRESULT hr = S_OK;
-    for (UINT i = 0; i < uNames; ++i) {
-        if (i == 0 && CompareStringOrdinal(ppNames[0], -1, kCloseControlMethod, -1, TRUE) == CSTR_EQUAL) {
-            pIds[0] = kCloseScreenSaverId;
-        } else {
-            pIds[i] = DISPID_UNKNOWN;
-            hr = DISP_E_UNKNOWNNAME;
-        }
-    }
-    return hr;
+    return CloseMethodIds(ppNames, uNames, pIds);
 }
 
 HRESULT CloseControl::Invoke(DISPID id, REFIID, LCID, WORD wFlags, DISPPARAMS* pParameters, VARIANT* pResult,
                              EXCEPINFO*, UINT*) {
-    if (id != kCloseScreenSaverId || (wFlags & DISPATCH_METHOD) == 0) {
-        return DISP_E_MEMBERNOTFOUND;
-    }
-    if (pParameters != nullptr && pParameters->cArgs != 0) {
-        return DISP_E_BADPARAMCOUNT;
-    }
-    const bool bAsked = RequestClose(PageWindow());
-    if (pResult != nullptr) {
-        VariantInit(pResult);
-        pResult->vt = VT_BOOL;
-        pResult->boolVal = bAsked ? VARIANT_TRUE : VARIANT_FALSE;
-    }
-    return S_OK;
+    return InvokeCloseMethod(id, wFlags, pParameters, pResult, PageWindow());
 }
 
 HWND CloseControl::PageWindow() const {

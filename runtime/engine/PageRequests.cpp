@@ -3,14 +3,12 @@
 #include <exdisp.h>
 #include <exdispid.h>
 
+#include "shared/CloseMethod.h"
 #include "shared/CloseRequest.h"
-#include "shared/GlimvaneIds.h"
 
 namespace glimvane {
 
 namespace {
-
-constexpr DISPID kCloseScreenSaverId = 1;
 
 HRESULT GiveDispatch(IDispatch* pDispatch, REFIID iid, void** ppObject) {
     if (ppObject == nullptr) {
@@ -34,11 +32,7 @@ HRESULT PageExternal::QueryInterface(REFIID iid, void** ppObject) {
 }
 
 HRESULT PageExternal::GetTypeInfoCount(UINT* pCount) {
-    if (pCount == nullptr) {
-        return E_POINTER;
-    }
-    *pCount = 0;
-    return S_OK;
+    return NoTypeInformation(pCount);
 }
 
 HRESULT PageExternal::GetTypeInfo(UINT, LCID, ITypeInfo**) {
@@ -46,31 +40,12 @@ HRESULT PageExternal::GetTypeInfo(UINT, LCID, ITypeInfo**) {
 }
 
 HRESULT PageExternal::GetIDsOfNames(REFIID, LPOLESTR* ppNames, UINT uNames, LCID, DISPID* pIds) {
-    HRESULT hr = S_OK;
-    for (UINT i = 0; i < uNames; ++i) {
-        if (i == 0 && CompareStringOrdinal(ppNames[0], -1, kCloseControlMethod, -1, TRUE) == CSTR_EQUAL) {
-            pIds[0] = kCloseScreenSaverId;
-        } else {
-            pIds[i] = DISPID_UNKNOWN;
-            hr = DISP_E_UNKNOWNNAME;
-        }
-    }
-    return hr;
+    return CloseMethodIds(ppNames, uNames, pIds);
 }
 
-HRESULT PageExternal::Invoke(DISPID id, REFIID, LCID, WORD wFlags, DISPPARAMS*, VARIANT* pResult,
+HRESULT PageExternal::Invoke(DISPID id, REFIID, LCID, WORD wFlags, DISPPARAMS* pParameters, VARIANT* pResult,
                              EXCEPINFO*, UINT*) {
-    if (id != kCloseScreenSaverId) {
-        return DISP_E_MEMBERNOTFOUND;
-    }
-    if ((wFlags & DISPATCH_METHOD) == 0) {
-        return DISP_E_MEMBERNOTFOUND;
-    }
-    RequestClose(m_window);
-    if (pResult != nullptr) {
-        VariantInit(pResult);
-    }
-    return S_OK;
+    return InvokeCloseMethod(id, wFlags, pParameters, pResult, m_window);
 }
 
 BrowserEvents::BrowserEvents(HWND window) : m_window(window) {}
@@ -83,11 +58,7 @@ HRESULT BrowserEvents::QueryInterface(REFIID iid, void** ppObject) {
 }
 
 HRESULT BrowserEvents::GetTypeInfoCount(UINT* pCount) {
-    if (pCount == nullptr) {
-        return E_POINTER;
-    }
-    *pCount = 0;
-    return S_OK;
+    return NoTypeInformation(pCount);
 }
 
 HRESULT BrowserEvents::GetTypeInfo(UINT, LCID, ITypeInfo**) {

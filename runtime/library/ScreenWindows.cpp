@@ -77,6 +77,13 @@ DWORD ShowScreenSaver(const RunContext& context) {
     }
     std::vector<RECT> monitors;
     EnumDisplayMonitors(nullptr, nullptr, CollectMonitor, reinterpret_cast<LPARAM>(&monitors));
+    if (monitors.empty()) {
+        // No monitor to tell of: one window over the whole virtual screen.
+        const int iLeft = GetSystemMetrics(SM_XVIRTUALSCREEN);
+        const int iTop = GetSystemMetrics(SM_YVIRTUALSCREEN);
+        monitors.push_back({iLeft, iTop, iLeft + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                            iTop + GetSystemMetrics(SM_CYVIRTUALSCREEN)});
+    }
     POINT pointer = {};
     GetCursorPos(&pointer);
     const ClosingWatch watch(context.settings.closing, pointer);
@@ -97,9 +104,7 @@ DWORD ShowScreenSaver(const RunContext& context) {
             return ReportFailure(nullptr, context.sName, sFailure, kExitEngine);
         }
     }
-    if (!windows.empty()) {
-        SetForegroundWindow(windows.front()->Window());
-    }
+    SetForegroundWindow(windows.front()->Window());
     ShowCursor(FALSE);
     // The closing options see the input before the page does.
     RunMessageLoop([&watch](const MSG& message) {
