@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # End-to-end test of the screen saver's own programs under Wine, on a virtual display, in
-# a throw-away Wine prefix: builds two packages with the Linux glimforge (the sample, and
-# "Quiet Sky", which closes on a key press and on the page's request only), installs both
-# with Setup.exe /S /SETSAVER, and drives the installed screen savers as Windows and a user
+# a throw-away Wine prefix: builds three packages with the Linux glimforge (the sample, the
+# sample named "Étoilé Noël", and "Quiet Sky", which closes on a key press and on the page's
+# request only), installs them with Setup.exe /S /SETSAVER, and drives the installed screen
+# savers as Windows and a user
 # would, with the diagnostic engine (GLIMVANE_ENGINE=diagnostic) but for the WebBrowser
 # check: /s full screen and its closing options, the closing control's test client, /p in
 # a window of another program, /c and the About window, the failures, the WebBrowser engine
-# as far as Wine has one; then uninstalls both and compares every file of drive C: and the
+# as far as Wine has one; then uninstalls them and compares every file of drive C: and the
 # registry with the state before. Pictures go to out/screensaver-windows/. Prints the
 # figures (sizes, the time to the first painted frame).
 #   scripts/test-screensaver-windows.sh [GLIMFORGE]   (or GLIMFORGE=...; default build/src/glimforge)
@@ -114,15 +115,18 @@ answers=$work/examples/night-sky.answers.json
 sed -e 's/"name": "Night Sky"/"name": "Quiet Sky"/' -e 's/"closeOnMouseMove": true/"closeOnMouseMove": false/' \
   -e 's/"closeOnMouseClick": true/"closeOnMouseClick": false/' -e 's/"closeOnPageRequest": false/"closeOnPageRequest": true/' \
   "$answers" >"$work/examples/quiet-sky.answers.json"
+sed 's/"name": "Night Sky"/"name": "Étoilé Noël"/' "$answers" >"$work/examples/accents.answers.json"
 mkdir -p "$work/packages"
-for package in "Night Sky:$answers" "Quiet Sky:$work/examples/quiet-sky.answers.json"; do
+names=("Night Sky" "Étoilé Noël" "Quiet Sky")
+for package in "Night Sky:$answers" "Étoilé Noël:$work/examples/accents.answers.json" \
+  "Quiet Sky:$work/examples/quiet-sky.answers.json"; do
   "$glimforge" --build "${package#*:}" --dest "$work/packages/${package%%:*}" >"$work/build.log" 2>&1 ||
     { cat "$work/build.log"; fail "glimforge --build ${package%%:*}"; exit 1; }
 done
 check 'cmp -s "$work/packages/Night Sky/Night Sky.sc_" "$appfolder/setupkit/Glimvane.sss"' "the package carries the host as Night Sky.sc_"
 snapshot "$work/baseline"
 
-for name in "Night Sky" "Quiet Sky"; do
+for name in "${names[@]}"; do
   set +e
   wine "$work/packages/$name/Setup.exe" /S /SETSAVER >/dev/null 2>"$work/setup.err"
   rc=$?
@@ -134,8 +138,8 @@ for name in "Night Sky" "Quiet Sky"; do
   check '[ "$(reg_value "HKLM\Software\Microsoft\Internet Explorer\Main\FeatureControl\FEATURE_BROWSER_EMULATION" "$name.scr")" = "dword:00002af9" ]' \
     "$name: the newest document mode (11001) for $name.scr"
 done
-check '[ "$(reg_value "HKLM\Software\Microsoft\Windows\CurrentVersion\SharedDLLs" "C:\\\\windows\\\\system32\\\\glimvane.dll")" = "dword:00000002" ]' \
-  "one glimvane.dll serves both, counted twice"
+check '[ "$(reg_value "HKLM\Software\Microsoft\Windows\CurrentVersion\SharedDLLs" "C:\\\\windows\\\\system32\\\\glimvane.dll")" = "dword:00000003" ]' \
+  "one glimvane.dll serves all three, counted three times"
 check '[ "$(reg_value "HKCU\Control Panel\Desktop" SCRNSAVE.EXE)" = "\"C:\\\\windows\\\\system32\\\\Quiet Sky.scr\"" ]' \
   "/SETSAVER made the last one the current screen saver"
 export GLIMVANE_ENGINE=diagnostic
@@ -157,6 +161,16 @@ fi
 xdotool mousemove 20 20
 sleep 1
 xdotool mousemove 700 500
+wait_saver 5
+check '[ "$rc" = 0 ]' "a mouse move ends it with exit code 0 (got $rc)"
+stop_saver
+
+begin "Étoilé Noël /s: a name beyond ASCII"
+start_saver "Étoilé Noël" /s
+screen_shows 5 accents-screen >/dev/null || fail "no full-screen window"
+check '[ "$(field text "$window")" = "Screen saver: C:\Program Files\Étoilé Noël\index.htm" ]' \
+  "it finds its install folder and settings: $(field text "$window")"
+xdotool mousemove 20 20 sleep 0.5 mousemove 700 500
 wait_saver 5
 check '[ "$rc" = 0 ]' "a mouse move ends it with exit code 0 (got $rc)"
 stop_saver
@@ -289,7 +303,10 @@ for file in Glimvane.sss GlimvaneRuntime.sss qmkinetx.sss; do
 done
 
 begin uninstall
-for name in "Quiet Sky" "Night Sky"; do
+# Last installed, first uninstalled: each uninstaller gives back the screen saver chosen
+# before its package was installed.
+for ((i = ${#names[@]} - 1; i >= 0; i--)); do
+  name=${names[i]}
   # NSIS's uninstaller copies itself away and starts the copy; the test runs it from
   # outside the install folder with _?= naming it, as that copy does, and waits.
   cp "$drive_c/Program Files/$name/Uninstall.exe" "$work/Uninstall.exe"
