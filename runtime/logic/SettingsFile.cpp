@@ -1,5 +1,6 @@
 #include "logic/SettingsFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <cwctype>
@@ -14,29 +15,35 @@ namespace names = glimforge::SharedNames;
 
 namespace {
 
-// A value no line of an INI file can hold: what the profile function gives for a key
-// that is not there.
-constexpr wchar_t kAbsent[] = L"\n";
+// What the profile function gives for the key, or with no key for the section's keys
+// (each ended by a null character); the buffer grows until the answer fits.
+std::wstring ProfileText(const std::wstring& sFile, const std::wstring& sSection, const wchar_t* pszKey) {
+    std::vector<wchar_t> buffer(512);
+    for (;;) {
+        const DWORD dwLength = GetPrivateProfileStringW(sSection.c_str(), pszKey, L"", buffer.data(),
+                                                        static_cast<DWORD>(buffer.size()), sFile.c_str());
+        // A full buffer answers its size less one (a value) or less two (a list).
+        if (dwLength + 2 < buffer.size()) {
+            return std::wstring(buffer.data(), dwLength);
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
 
 // The entry's value, or nothing when the section or key is not there.
 std::optional<std::wstring> ReadEntry(const std::wstring& sFile, const std::string& sSection,
                                       const std::string& sKey) {
     const std::wstring sWideSection = WidenAscii(sSection);
     const std::wstring sWideKey = WidenAscii(sKey);
-    std::vector<wchar_t> buffer(512);
-    for (;;) {
-        const DWORD dwLength = GetPrivateProfileStringW(
-            sWideSection.c_str(), sWideKey.c_str(), kAbsent, buffer.data(),
-            static_cast<DWORD>(buffer.size()), sFile.c_str());
-        if (dwLength + 1 < buffer.size()) {
-            const std::wstring sValue(buffer.data(), dwLength);
-            if (sValue == kAbsent) {
-                return std::nullopt;
-            }
-            return sValue;
+    const std::wstring sKeys = ProfileText(sFile, sWideSection, nullptr);
+    for (size_t iStart = 0; iStart < sKeys.size();) {
+        const size_t iEnd = std::min(sKeys.find(L'\0', iStart), sKeys.size());
+        if (EqualsIgnoringCase(sKeys.substr(iStart, iEnd - iStart), sWideKey)) {
+            return ProfileText(sFile, sWideSection, sWideKey.c_str());
         }
-        buffer.resize(buffer.size() * 2);
+        iStart = iEnd + 1;
     }
+    return std::nullopt;
 }
 
 std::wstring Named(const std::string& sSection, const std::string& sKey) {
