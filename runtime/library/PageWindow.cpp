@@ -1,6 +1,7 @@
 #include "library/PageWindow.h"
 
 #include "engine/TextPanel.h"
+#include "logic/WideText.h"
 #include "shared/CloseRequest.h"
 #include "shared/ServerRegistration.h"
 
@@ -35,7 +36,7 @@ std::wstring PageWindow::Open(const WindowPlacement& placement, const WindowCont
                                         placement.dwStyle, bounds.left, bounds.top, bounds.right - bounds.left,
                                         bounds.bottom - bounds.top, placement.parent, nullptr, ThisModule(), this);
     if (window == nullptr) {
-        return L"Its window cannot be opened.";
+        return L"Its window cannot be opened: " + SystemMessage(HRESULT_FROM_WIN32(GetLastError())) + L".";
     }
     if (content.sAddress.empty()) {
         m_textPanel = CreateTextPanel(window, content.sScreen, L"");
