@@ -28,9 +28,9 @@ std::vector<Refusal> CheckDependenciesPage(const PackageAnswers& answers,
                                            const std::vector<std::string>& listNames);
 
 // Page 4: no more files than the content list holds, each file one that Add takes into the
-// list after the files before it, and each there as a file. The window's Add asks the same
-// of each file as it comes (ContentFileRefusal); a file gone from its place since is told
-// by the pre-flight check on page 7.
+// list after the files before it (ContentFileObstacleOf, which the window's Add asks of each
+// file as it comes), and each there as a file: in the window, a file gone from its place
+// since it was added is told by the pre-flight check on page 7.
 std::vector<Refusal> CheckContentPage(const PackageAnswers& answers);
 
 // Page 5: every entry one that the settings file can hold, then a startup entry that names a

@@ -34,6 +34,10 @@ public:
     // The page is about to show, with every answer so far.
     virtual void Entering(const PackageAnswers& answers);
 
+    // The page shows: the author's first typing goes into its first input, the first
+    // control that Tab reaches on it.
+    virtual void FocusFirstInput();
+
 protected:
     // Whether the page's check refused nothing; else shows its first refusal with the icon.
     bool Accepts(const std::vector<Refusal>& refusals, MessageIcon icon);
