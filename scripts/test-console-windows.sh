@@ -20,15 +20,10 @@ scripts/install-missing.sh wine wine64 python3-pyte
 work=$(mktemp -d)
 source scripts/wine-prefix.sh
 source tests/console/console-checks.sh
-own_prefix=""
-cleanup() {
-  [ -z "$own_prefix" ] || end_wine_prefix
-  rm -rf "$work"
-}
-trap cleanup EXIT
-[ -n "${WINEPREFIX:-}" ] || { own_prefix=yes; use_throwaway_wine_prefix "$work"; }
+trap 'end_throwaway_wine_prefix; rm -rf "$work"' EXIT
+use_given_or_throwaway_wine_prefix "$work"
 WINEPATH=$(winepath -w "$program_folder")
-export WINEPATH WINEDEBUG=-all
+export WINEPATH
 
 project=$work/project
 cp -r examples "$project"

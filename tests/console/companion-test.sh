@@ -15,14 +15,8 @@ stand_in=$(realpath "$2")
 work=$(mktemp -d)
 source "$here/../../scripts/wine-prefix.sh"
 source "$here/console-checks.sh"
-own_prefix=""
-cleanup() {
-  [ -z "$own_prefix" ] || end_wine_prefix
-  rm -rf "$work"
-}
-trap cleanup EXIT
-[ -n "${WINEPREFIX:-}" ] || { own_prefix=yes; use_throwaway_wine_prefix "$work"; }
-export WINEDEBUG=-all
+trap 'end_throwaway_wine_prefix; rm -rf "$work"' EXIT
+use_given_or_throwaway_wine_prefix "$work"
 
 folder=$work/Glimforge
 mkdir "$folder"
