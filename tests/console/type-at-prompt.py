@@ -22,7 +22,7 @@ import time
 
 import pyte
 
-COLUMNS, ROWS = 160, 400  # tall enough that nothing scrolls away
+COLUMNS, ROWS = 500, 400  # wide enough that no line wraps, tall enough that none scrolls away
 PROMPT = re.compile(r"^[A-Z]:\\.*>$")
 TIMEOUT_SECONDS = 180
 
