@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/content/ContentFileRule.h"
+#include "core/platform/FileSystem.h"
 #include "core/preflight/ContentFileCheck.h"
 #include "core/preflight/Finding.h"
 #include "core/preflight/Preflight.h"
@@ -123,8 +124,8 @@ void BM_Preflight(benchmark::State& state) {
     const Site& site = Site::OfSize(static_cast<int>(state.range(0)));
     size_t iFindings = 0;
     for (auto _ : state) {
-        const glimforge::PreflightReport report =
-            glimforge::RunPreflight(site.input, site.appFolder.Path());
+        const glimforge::PreflightReport report = glimforge::RunPreflight(
+            site.input, glimforge::PlanPackage(site.input, site.appFolder.Path()));
         iFindings = report.counts.All();
         benchmark::DoNotOptimize(iFindings);
     }
@@ -142,12 +143,13 @@ public:
     HostileFile(const std::string& sName, const std::string& sContent) {
         glimforge::test::WriteTextFile(m_folder / sName, sContent);
         m_file = {m_folder / sName, false};
+        m_planned = {m_file.path, {}, glimforge::SizeOfFile(m_file.path), {}};
         m_listed.Add(m_folder / "moon.png");
     }
 
     size_t Check() const {
         size_t iFindings = 0;
-        glimforge::CheckContentFile(m_file, m_listed,
+        glimforge::CheckContentFile(m_file, m_planned, m_listed,
                                     [&](const glimforge::Finding&) { ++iFindings; });
         return iFindings;
     }
@@ -155,6 +157,7 @@ public:
 private:
     glimforge::test::TempFolder m_folder;
     glimforge::ContentFile m_file;
+    glimforge::PlannedCopy m_planned;
     glimforge::ContentNameIndex m_listed;
 };
 

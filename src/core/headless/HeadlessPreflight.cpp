@@ -10,12 +10,12 @@
 namespace glimforge {
 
 CheckedPackage RunPreflightFor(const ProgramRequest& request, const PackageAnswers& answers,
-                               const std::string& sApplicationFolder, std::ostream& out) {
+                               const PackagePlan& plan, std::ostream& out) {
     const bool bJson = request.format == FindingsFormat::Json;
     CheckedPackage checked;
     // The warnings' lines, for a refusal that has to name them itself.
     std::ostringstream warnings;
-    checked.totals = RunPreflight(answers, sApplicationFolder, [&](const Finding& finding) {
+    checked.totals = RunPreflight(answers, plan, [&](const Finding& finding) {
         checked.counts.Count(finding);
         if (!request.quiet) {
             out << (bJson ? FindingJsonLine(finding) : FindingLine(finding)) << '\n';

@@ -1,7 +1,8 @@
 #include "core/preflight/ContentFileCheck.h"
 
+#include <optional>
+
 #include "core/content/FileNameOnly.h"
-#include "core/platform/FileSystem.h"
 #include "core/platform/ReadableFile.h"
 #include "core/platform/Text.h"
 #include "core/preflight/ReferringFileCheck.h"
@@ -9,20 +10,36 @@
 
 namespace glimforge {
 
+namespace {
+
+// Reading the file fails the build as well: a finding says so.
+Finding UnreadableFileFinding(const std::string& sPath, const std::string& sReason) {
+    const std::string sName = FileNameOnly(sPath);
+    return MakeFinding(FindingKind::UnreadableFile, sName, sName, 0,
+                       "It cannot be read (" + sReason +
+                           "), so building the package fails on it. Put the file back, or "
+                           "remove it from the list on page 4.");
+}
+
+}  // namespace
+
 bool IsHtmlPageName(const std::string& sFileName) {
     return EndsWithIgnoreCase(sFileName, ".htm") || EndsWithIgnoreCase(sFileName, ".html");
 }
 
-std::optional<std::uintmax_t> CheckContentFile(const ContentFile& file,
-                                               const ContentNameIndex& listed,
-                                               const FindingSink& sink) {
+void CheckContentFile(const ContentFile& file, const PlannedCopy& planned,
+                      const ContentNameIndex& listed, const FindingSink& sink) {
+    if (!planned.bytes) {
+        sink(UnreadableFileFinding(file.path, planned.unreadable));
+        return;
+    }
+    const std::optional<TextFileKind> referring = ReferringKindOf(FileNameOnly(file.path));
+    const bool bRegistration = IsRegistrationChecked(file);
+    if (!referring && !bRegistration) {
+        return;
+    }
     try {
-        const std::optional<TextFileKind> referring = ReferringKindOf(FileNameOnly(file.path));
-        const bool bRegistration = IsRegistrationChecked(file);
-        if (!referring && !bRegistration) {
-            return RequireFileSize(file.path);
-        }
-        // One open answers the size and every read of the file.
+        // One open answers every read of the file.
         const ReadableFile opened(file.path);
         if (referring) {
             CheckReferringFile(file.path, *referring, opened, listed, sink);
@@ -32,15 +49,8 @@ std::optional<std::uintmax_t> CheckContentFile(const ContentFile& file,
                 sink(*registration);
             }
         }
-        return opened.Size();
     } catch (const std::exception& failure) {
-        const std::string sName = FileNameOnly(file.path);
-        sink(MakeFinding(
-            FindingKind::UnreadableFile, sName, sName, 0,
-            "It cannot be read (" + std::string(failure.what()) +
-                "), so building the package fails on it. Put the file back, or remove it from "
-                "the list on page 4."));
-        return std::nullopt;
+        sink(UnreadableFileFinding(file.path, failure.what()));
     }
 }
 

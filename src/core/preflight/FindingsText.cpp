@@ -40,12 +40,18 @@ std::string TotalsLine(const PackageTotals& totals, const FindingCounts& counts)
 std::string SummaryLine(const FindingCounts& counts) {
     const std::size_t iWarnings = counts.warnings;
     const std::size_t iNotes = counts.notes;
+    const std::size_t iInfos = counts.infos;
+    std::string sLine;
     if (iWarnings == 0 && iNotes == 0) {
-        return "No warnings or notes";
+        sLine = "No warnings or notes";
+    } else {
+        sLine = iWarnings == 0 ? "" : Counted(iWarnings, "warning");
+        if (iNotes != 0) {
+            sLine += (sLine.empty() ? "" : ", ") + Counted(iNotes, "note");
+        }
     }
-    std::string sLine = iWarnings == 0 ? "" : Counted(iWarnings, "warning");
-    if (iNotes != 0) {
-        sLine += (sLine.empty() ? "" : ", ") + Counted(iNotes, "note");
+    if (iInfos != 0) {
+        sLine += (iWarnings == 0 && iNotes == 0 ? "; " : ", ") + Counted(iInfos, "info");
     }
     return sLine;
 }

@@ -23,7 +23,7 @@ std::string ShownReference(const Finding& finding);
 // the pages use 2 web addresses."
 std::string TotalsLine(const PackageTotals& totals, const FindingCounts& counts);
 
-// "2 warnings, 1 note", or "No warnings or notes".
+// "2 warnings, 1 note, 3 infos", "No warnings or notes; 1 info", or "No warnings or notes".
 std::string SummaryLine(const FindingCounts& counts);
 
 // "Only the first 10000 of 25000 findings are listed here; glimforge --check lists them

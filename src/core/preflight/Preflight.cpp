@@ -1,9 +1,5 @@
 #include "core/preflight/Preflight.h"
 
-#include <optional>
-
-#include "core/generator/PackageFiles.h"
-#include "core/generator/PackageLayout.h"
 #include "core/preflight/CheckLimits.h"
 #include "core/preflight/ContentFileCheck.h"
 #include "core/preflight/ScreenFindings.h"
@@ -39,27 +35,24 @@ std::size_t FindingCounts::Of(Severity severity) const {
 
 // The files are read one after the other, so that the findings go out in order as they are
 // found, and only one file's text is held at a time.
-PackageTotals RunPreflight(const PackageAnswers& answers, const std::string& sApplicationFolder,
+PackageTotals RunPreflight(const PackageAnswers& answers, const PackagePlan& plan,
                            const FindingSink& sink) {
     ContentNameIndex listed;
     for (const ContentFile& file : answers.contentFiles) {
         listed.Add(file.path);
     }
-    std::vector<std::optional<std::uintmax_t>> contentBytes;
-    contentBytes.reserve(answers.contentFiles.size());
-    for (const ContentFile& file : answers.contentFiles) {
-        contentBytes.push_back(CheckContentFile(file, listed, sink));
+    for (std::size_t i = 0; i < answers.contentFiles.size(); ++i) {
+        CheckContentFile(answers.contentFiles[i], plan.contentFiles.at(i), listed, sink);
     }
     for (const Finding& finding : ScreenFindings(answers.screens, listed)) {
         sink(finding);
     }
-    const PackageLayout layout(sApplicationFolder, answers.packageDirectory, answers.name);
-    return TotalsOf(PackageFiles(answers, layout, contentBytes));
+    return TotalsOf(plan.Files());
 }
 
-PreflightReport RunPreflight(const PackageAnswers& answers, const std::string& sApplicationFolder) {
+PreflightReport RunPreflight(const PackageAnswers& answers, const PackagePlan& plan) {
     PreflightReport report;
-    report.totals = RunPreflight(answers, sApplicationFolder, [&](const Finding& finding) {
+    report.totals = RunPreflight(answers, plan, [&](const Finding& finding) {
         report.counts.Count(finding);
         if (report.findings.size() < kMostFindingsKept) {
             report.findings.push_back(finding);

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/generator/PackageAnswers.h"
+#include "core/generator/PackagePlan.h"
+#include "core/model/PackageAnswers.h"
 #include "core/preflight/Finding.h"
 #include "core/preflight/PackageTotals.h"
 
@@ -33,14 +34,15 @@ struct PreflightReport {
 // every listed HTML page, style sheet and SVG drawing against the content list, the
 // registration marks against the files' export tables, and the screens that show a file
 // that is no page. Each finding goes to sink as it is found: page 4's in list order, each
-// file's in its order, then page 5's. Answers the totals of the whole package, with what the
-// generation run copies from the application folder. Reads the content files and writes
-// nothing. The window and the build without a window both call this.
-PackageTotals RunPreflight(const PackageAnswers& answers, const std::string& sApplicationFolder,
+// file's in its order, then page 5's. Answers the totals of the whole package as its plan
+// has it, with what the generation run copies from the application folder. Reads the
+// content files and writes nothing. The window and the build without a window both call
+// this.
+PackageTotals RunPreflight(const PackageAnswers& answers, const PackagePlan& plan,
                            const FindingSink& sink);
 
 // The same, the findings kept for the window: every one counted, the first kMostFindingsKept
 // in its list.
-PreflightReport RunPreflight(const PackageAnswers& answers, const std::string& sApplicationFolder);
+PreflightReport RunPreflight(const PackageAnswers& answers, const PackagePlan& plan);
 
 }  // namespace glimforge
