@@ -13,7 +13,7 @@ build=${1:-build-win64}
 exe=$build/src/glimforge.exe
 [ -f "$exe" ] || { echo "No $exe: build it first (scripts/build-windows.sh)." >&2; exit 2; }
 [ -f "$build/src/setupkit/Setup.xxx" ] || { echo "No setupkit/Setup.xxx beside $exe: install nsis and build again." >&2; exit 2; }
-scripts/install-missing.sh zip binutils-mingw-w64-x86-64
+scripts/install-missing.sh windows-zip
 
 # Only Windows' own libraries: a Qt or MinGW DLL would have to lie beside the program.
 imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p')
