@@ -58,6 +58,8 @@ DWORD WriteNewFile(const std::filesystem::path& path, const std::string& bytes) 
 
 // What the system's copy has told so far, for the bytes it has yet to tell.
 struct CopyUnderWay {
+    explicit CopyUnderWay(const CopyListener& listener) : copied(listener) {}
+
     const CopyListener& copied;
     std::uintmax_t iHeard = 0;
     std::exception_ptr failure;  // of the listener: it must not pass through the system's copy
@@ -103,7 +105,7 @@ TemporaryFile TemporaryFile::CopyOf(const std::string& sSource, const std::strin
         throw SourceRefusal(sSource, sReason, ERROR_FILE_NOT_FOUND);
     }
     const std::filesystem::path source = ToNativePath(sSource);
-    CopyUnderWay copy{copied};
+    CopyUnderWay copy(copied);
     DWORD error = 0;
     // The system's own copy, which tells its progress as it goes; it fails rather than
     // replace a file of that name.
