@@ -17,18 +17,17 @@ namespace {
 // A copy reports at least this often within a large file, so that its progress moves.
 constexpr size_t kCopyPiece = size_t{8} << 20;
 
-// What a kernel copy answers when it cannot copy between these two files at all.
+// What the kernel's copy answers when it cannot copy between these two files at all.
 constexpr int kKernelCannot = -1;
 
-// Runs one of the kernel's copies to the end of the source. The size the source had when
-// it was opened ends the copy too, which saves the step that would only find the end: a
-// file still growing is copied as it was then. Answers 0, the error, or kKernelCannot when
-// its first step finds that it cannot copy between these files.
-template <typename Step>
-int KernelCopy(Step step, std::uintmax_t iSourceSize, const CopyListener& copied,
+// Runs the kernel's copy to the end of the source. The size the source had when it was
+// opened ends the copy too, which saves the step that would only find the end: a file still
+// growing is copied as it was then. Answers 0, the error, or kKernelCannot when its first
+// step finds that it cannot copy between these files.
+int KernelCopy(int iSource, std::uintmax_t iSourceSize, int iTarget, const CopyListener& copied,
                std::uintmax_t& iCopied) {
     for (bool bStarted = false;;) {
-        const ssize_t iPiece = step();
+        const ssize_t iPiece = sendfile(iTarget, iSource, nullptr, kCopyPiece);
         if (iPiece == 0) {
             return 0;
         }
@@ -40,8 +39,7 @@ int KernelCopy(Step step, std::uintmax_t iSourceSize, const CopyListener& copied
                 return 0;
             }
         } else if (errno != EINTR) {
-            const bool bCannot = errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP ||
-                                 errno == EINVAL || errno == EPERM;
+            const bool bCannot = errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP;
             return !bStarted && bCannot ? kKernelCannot : errno;
         }
     }
@@ -80,19 +78,16 @@ int ReadAndWrite(int iSource, int iTarget, const CopyListener& copied, std::uint
     }
 }
 
-// The kernel's copies first (copy_file_range, then sendfile), so that the bytes need not
-// pass through the program; a plain read and write where neither can. Answers 0 or the error.
+// The kernel's own copy, sendfile, so that the bytes need not pass through the program; a
+// plain read and write where it cannot copy between the two files. Within a file system
+// copy_file_range is no faster, and across two it cannot copy (bench_kernel_copies).
+// Answers 0 or the error.
 int CopyBytes(const SourceFile& source, int iTarget, const CopyListener& copied,
               std::uintmax_t& iCopied) {
-    const int iSource = source.Descriptor();
-    int iError = KernelCopy(
-        [&] { return copy_file_range(iSource, nullptr, iTarget, nullptr, kCopyPiece, 0); },
-        source.Size(), copied, iCopied);
-    if (iError == kKernelCannot) {
-        iError = KernelCopy([&] { return sendfile(iTarget, iSource, nullptr, kCopyPiece); },
-                            source.Size(), copied, iCopied);
-    }
-    return iError == kKernelCannot ? ReadAndWrite(iSource, iTarget, copied, iCopied) : iError;
+    const int iError =
+        KernelCopy(source.Descriptor(), source.Size(), iTarget, copied, iCopied);
+    return iError == kKernelCannot ? ReadAndWrite(source.Descriptor(), iTarget, copied, iCopied)
+                                   : iError;
 }
 
 // Makes the file, fills it and closes it; removes it again when filling fails.
