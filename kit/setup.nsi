@@ -46,6 +46,7 @@ ShowUninstDetails show
 !include SetupList.nsh
 !include Dependencies.nsh
 !include Install.nsh
+!include ScreenSaverHost.nsh
 
 !insertmacro DefineUndo ""
 !insertmacro DefineUndo "un."
@@ -53,6 +54,8 @@ ShowUninstDetails show
 !insertmacro DefineUndoShared "un."
 !insertmacro DefineRestoreScreenSaver ""
 !insertmacro DefineRestoreScreenSaver "un."
+!insertmacro DefineUndoValue ""
+!insertmacro DefineUndoValue "un."
 
 Var SetSaver ; 1 when /SETSAVER was given
 
@@ -127,6 +130,7 @@ Section Install
   ${EndIf}
   ${LogAction} "FILE|$INSTDIR\${UNINSTALLER_NAME}"
   Call WriteUninstallEntry
+  Call RecordScreenSaverHost
   Call RegisterLibraries
   ${If} ${Silent}
   ${AndIf} $SetSaver = 1

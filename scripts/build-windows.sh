@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$(date +%s)
 
-scripts/install-missing.sh windows qt-windows wine
+scripts/install-missing.sh windows qt-windows wine windows-console
 
 # Built once into a cache outside the repository; the second call only names the prefix.
 scripts/build-qt-windows.sh

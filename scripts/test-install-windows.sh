@@ -169,7 +169,7 @@ begin sample
 build_package "Night Sky" "$work/content/sample" "" ""
 check 'cmp -s "$package/Setup.exe" "$appfolder/setupkit/Setup.xxx"' "the package's Setup.exe is the compiled setup program"
 round_trip "Night Sky" "sample (7 content files)"
-check 'stderr_has "glimvane.dll" && stderr_has "text stand-in"' "the stand-ins are named in warnings"
+check '! stderr_has "Warning:"' "no warning: every file of the package is what its record says"
 
 begin comma-in-name
 build_package "Moon, Stars" "$work/content/sample" "" ""

@@ -11,6 +11,7 @@ build=${GLIMFORGE_SANITIZED_BUILD:-build-sanitized}
 # The sanitizers preset: light optimisation and line tables only, since the build is most
 # of the run and the reports still name the lines.
 cmake --preset sanitizers -B "$build"
-# The tests, and the program one of them starts, with its application folder.
+# The tests, and the program one of them starts, with its whole application folder:
+# the setup program and the screen saver programs its packages carry.
 cmake --build "$build" --target core_tests gui_tests glimforge
 ctest --preset sanitizers --test-dir "$build" -j "$(nproc)"

@@ -12,6 +12,7 @@
 ;   NEWKEY|subkey                a key under HKLM that was not there (removed when empty)
 ;   SAVER|ours|old|active        it made ours the current screen saver; old and active
 ;                                are the values before (none: there was none)
+;   VALUE|key|name|kind|before   a value under HKLM it wrote (ScreenSaverHost.nsh)
 ;   NOTE|text                    a warning or a failure, for the reader only
 
 !define LOG_NAME "Install.log"
@@ -146,6 +147,8 @@ Function ${UN}UndoAction
       DeleteRegKey /ifempty HKLM $Field2
     ${Case} SAVER
       Call ${UN}RestoreScreenSaver
+    ${Case} VALUE
+      Call ${UN}UndoValue
   ${EndSelect}
   Pop $R1
 FunctionEnd

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "core/generator/CopyProgress.h"
-#include "core/generator/FailureReporter.h"
+#include "core/generator/GenerationReporter.h"
 
 namespace glimforge {
 
@@ -20,7 +20,7 @@ class CopyProgressCounter {
 public:
     // Reports that nothing is copied yet, so that the totals are known before the first file.
     CopyProgressCounter(GenerationStep step, size_t iFiles,
-                        std::optional<std::uintmax_t> bytesTotal, FailureReporter& reporter);
+                        std::optional<std::uintmax_t> bytesTotal, GenerationReporter& reporter);
 
     // Another piece of a file has been copied.
     void BytesCopied(std::uintmax_t iBytes);
@@ -34,7 +34,7 @@ public:
 
 private:
     std::mutex m_counting;
-    FailureReporter& m_reporter;
+    GenerationReporter& m_reporter;
     CopyProgress m_progress;
 };
 

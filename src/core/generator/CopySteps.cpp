@@ -10,12 +10,12 @@
 
 namespace glimforge {
 
-void CopyScreenSaverHost(const PackageLayout& layout) {
-    CopyFileReplacing(layout.HostTemplate(), layout.HostCopy());
+void CopyScreenSaverHost(const PlannedCopy& host) {
+    CopyFileReplacing(host.source, host.target);
 }
 
-void CopySetupKitFiles(const PackageLayout& layout, FailureReporter& reporter) {
-    for (const PackageLayout::KitFile& file : layout.SetupKit()) {
+void CopySetupKitFiles(const std::vector<PlannedCopy>& setupKit, GenerationReporter& reporter) {
+    for (const PlannedCopy& file : setupKit) {
         try {
             CopyFileReplacing(file.source, file.target);
         } catch (const Failure& failure) {
@@ -25,8 +25,8 @@ void CopySetupKitFiles(const PackageLayout& layout, FailureReporter& reporter) {
     }
 }
 
-void CopyContentFiles(const std::vector<ContentFile>& contentFiles, const PackageLayout& layout,
-                      std::optional<std::uintmax_t> contentBytes, FailureReporter& reporter) {
+void CopyContentFiles(const std::vector<PlannedCopy>& contentFiles, const PackageLayout& layout,
+                      std::optional<std::uintmax_t> contentBytes, GenerationReporter& reporter) {
     CopyProgressCounter progress(GenerationStep::ContentCopy, contentFiles.size(), contentBytes,
                                  reporter);
     FolderOfCopies support(layout.SupportFolder(), contentFiles.size());
@@ -37,7 +37,7 @@ void CopyContentFiles(const std::vector<ContentFile>& contentFiles, const Packag
     std::vector<std::uintmax_t> copiedBytes(contentFiles.size());  // each copy's own
     try {
         ForEachIndexInParallel(contentFiles.size(), [&](std::size_t i) {
-            const std::string& sSource = contentFiles[i].path;
+            const std::string& sSource = contentFiles[i].source;
             support.Copy(i, sSource, PackageLayout::ContentCopyName(sSource),
                          [&](std::uintmax_t iBytes) {
                              copiedBytes[i] += iBytes;

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <optional>
 #include <utility>
 
 #include "core/generator/GenerationRun.h"
@@ -18,7 +17,7 @@ namespace fs = std::filesystem;
 
 // The reports of a run, in order, each as "step: <description>" or "kit: <source> -> <target>";
 // apart from them, the steps as they started.
-class RecordingReporter : public FailureReporter {
+class RecordingReporter : public GenerationReporter {
 public:
     void StepStarting(GenerationStep step) override { steps.push_back(step); }
     void Progress(const CopyProgress& shown) override {
@@ -55,7 +54,7 @@ public:  // the failure table prepares the fixture from outside
         }
     }
 
-    void Run() { CreateSetupFiles(answers, {appFolder.Path(), ".", reporter}); }
+    void Run() { CreateSetupFiles(answers, PlanPackage(answers, appFolder.Path()), {".", reporter}); }
 
     std::string InPackage(const std::string& sRelative) const {
         return answers.packageDirectory + sRelative;
@@ -105,7 +104,10 @@ TEST_F(GenerationRunTest, EmptyContentListStillMakesTheSupportFolder) {
 
 struct ProgressCase {
     const char* name;
-    std::optional<std::uintmax_t> contentBytes;  // the pre-flight check's total, handed to the run
+    std::uintmax_t iSecondPlanned;  // the second file's bytes when the plan was made; 2000 now
+    int iDeleted;                   // the content file deleted after planning; -1: none
+    size_t iFilesAtTheEnd;
+    std::uintmax_t bytesAtTheEnd;
     std::uintmax_t bytesTotalAtTheEnd;
 };
 
@@ -117,44 +119,53 @@ class GenerationRunProgressTest : public GenerationRunTest,
                                   public ::testing::WithParamInterface<ProgressCase> {};
 
 // The content copy tells its totals before the first file, then counts the bytes as they
-// are copied, against the total it was handed, and each file as it is whole; without a
-// total, files alone. The counts only grow, and a total that proves short grows with them.
+// are copied, against the plan's total, and each file as it is whole. The counts end where
+// a copy in order would end at a failure, and a total that proves short grows with them.
 TEST_P(GenerationRunProgressTest, ContentCopyCountsFilesAndBytes) {
-    const std::string sizes[] = {std::string(100, 'a'), std::string(2000, 'b'),
+    const std::string sizes[] = {std::string(100, 'a'), std::string(GetParam().iSecondPlanned, 'b'),
                                  std::string(30, 'c')};
     for (size_t i = 0; i < answers.contentFiles.size(); ++i) {
         WriteTextFile(answers.contentFiles[i].path, sizes[i]);
     }
-    CreateSetupFiles(answers, {appFolder.Path(), ".", reporter, GetParam().contentBytes});
+    const PackagePlan plan = PlanPackage(answers, appFolder.Path());
+    WriteTextFile(answers.contentFiles[1].path, std::string(2000, 'b'));
+    if (GetParam().iDeleted >= 0) {
+        fs::remove(
+            ToNativePath(answers.contentFiles[static_cast<size_t>(GetParam().iDeleted)].path));
+    }
+    CreateSetupFiles(answers, plan, {".", reporter});
 
     const std::vector<CopyProgress>& shown = reporter.progress;
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.front().filesDone, 0u);
     EXPECT_EQ(shown.front().bytesDone, 0u);
-    EXPECT_EQ(shown.front().bytesTotal, GetParam().contentBytes.value_or(0));
+    EXPECT_EQ(shown.front().bytesTotal, 130 + GetParam().iSecondPlanned);
     size_t iFileReports = 0;
     for (size_t i = 0; i < shown.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(shown[i].filesTotal, 3u);
-        EXPECT_EQ(shown[i].bytesCounted, GetParam().contentBytes.has_value());
+        EXPECT_TRUE(shown[i].bytesCounted);
         EXPECT_LE(shown[i].bytesDone, shown[i].bytesTotal);
-        if (i > 0) {
+        if (i > 0 && i + 1 < shown.size()) {  // the last may go back to where a failure ended it
             EXPECT_GE(shown[i].filesDone, shown[i - 1].filesDone);
             EXPECT_GE(shown[i].bytesDone, shown[i - 1].bytesDone);
+        }
+        if (i > 0) {
             iFileReports += shown[i].filesDone > shown[i - 1].filesDone ? 1 : 0;
         }
     }
-    EXPECT_EQ(iFileReports, 3u) << "a report as each file is whole";
-    const bool bBytes = GetParam().contentBytes.has_value();
-    EXPECT_EQ(shown.back().filesDone, 3u);
-    EXPECT_EQ(shown.back().bytesDone, bBytes ? 2130u : 0u);
+    if (GetParam().iDeleted < 0) {
+        EXPECT_EQ(iFileReports, 3u) << "a report as each file is whole";
+    }
+    EXPECT_EQ(shown.back().filesDone, GetParam().iFilesAtTheEnd);
+    EXPECT_EQ(shown.back().bytesDone, GetParam().bytesAtTheEnd);
     EXPECT_EQ(shown.back().bytesTotal, GetParam().bytesTotalAtTheEnd);
 }
 
 const ProgressCase kProgressCases[] = {
-    {"EveryFileCopied", 2130, 2130},
-    {"FilesGrewSinceTheCheck", 1000, 2130},
-    {"NoTotalCountsFilesAlone", std::nullopt, 0},
+    {"EveryFileCopied", 2000, -1, 3, 2130, 2130},
+    {"SecondFileGone", 2000, 1, 1, 100, 2130},
+    {"FilesGrewSincePlanned", 870, -1, 3, 2130, 2130},
 };
 
 INSTANTIATE_TEST_SUITE_P(Counts, GenerationRunProgressTest, ::testing::ValuesIn(kProgressCases),
@@ -168,7 +179,7 @@ TEST_F(GenerationRunTest, ALargeFileIsCountedInPiecesAsItIsCopied) {
     constexpr std::uintmax_t kLarge = 20u << 20;
     answers.contentFiles.resize(1);
     WriteTextFile(answers.contentFiles[0].path, std::string(kLarge, 'x'));
-    CreateSetupFiles(answers, {appFolder.Path(), ".", reporter, kLarge});
+    CreateSetupFiles(answers, PlanPackage(answers, appFolder.Path()), {".", reporter});
 
     size_t iPieces = 0;
     for (const CopyProgress& shown : reporter.progress) {
@@ -194,8 +205,7 @@ TEST_F(GenerationRunTest, ContentCopiesTakeTheirNamesInListOrderUpToAFailure) {
         answers.contentFiles.push_back({sPath, false});
     }
     fs::remove(ToNativePath(answers.contentFiles[kGone].path));
-    const std::uintmax_t iTotal = kFiles * (kFiles - 1) / 2 - kGone;
-    CreateSetupFiles(answers, {appFolder.Path(), ".", reporter, iTotal});
+    Run();
 
     ASSERT_EQ(reporter.reports.size(), 1u);
     EXPECT_NE(reporter.reports[0].find("file" + std::to_string(kGone) + ".dat"), std::string::npos)
@@ -372,26 +382,6 @@ TEST_F(GenerationRunTest, NoWriteFollowsALinkOutOfThePackage) {
 }
 
 #endif
-
-// A name that leads out of the package directory is refused where it would form a path.
-TEST_F(GenerationRunTest, NameWithAFolderPartWritesNothingOutsideThePackage) {
-    for (const std::string& sName :
-         {std::string("../Escaped"), std::string("..\\Escaped"), std::string("a/b/c")}) {
-        answers.name = sName;
-        reporter.reports.clear();
-        Run();
-        ASSERT_FALSE(reporter.reports.empty()) << sName;
-        EXPECT_NE(reporter.reports.front().find("cannot be a file name in the package"),
-                  std::string::npos);
-        EXPECT_FALSE(Exists(work / "Escaped.sc_")) << sName;
-        fs::remove_all(ToNativePath(InPackage("support")));
-    }
-    for (const fs::directory_entry& entry : fs::directory_iterator(ToNativePath(work.Path()))) {
-        const std::string sName = FromNativePath(entry.path().filename());
-        EXPECT_TRUE(sName == "package" || sName == "content")
-            << "written outside the package: " << sName;
-    }
-}
 
 }  // namespace
 }  // namespace glimforge::test

@@ -4,9 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "core/checks/StartupEntry.h"
+#include "core/checks/PageChecks.h"
 #include "core/content/ContentFileRule.h"
-#include "core/generator/ScreenEntriesCheck.h"
 #include "gui/widgets/HorizontalLine.h"
 #include "gui/widgets/Placement.h"
 #include "gui/widgets/Twips.h"
@@ -34,8 +33,9 @@ const ScreenRow kScreenRows[] = {
     {"lblSetup4", "&Screen Saver File/URL (required):", "cboStartup", &ScreenEntries::startup},
     {"lblSetup5", "&Preview File/URL (recommended):", "cboPreview", &ScreenEntries::preview},
     {"lblSetup6", "&About File/URL (optional):", "cboAbout", &ScreenEntries::about},
-    {"lblSetup7", "&Properties File/URL (optional):", "cboProperties", &ScreenEntries::properties},
-    {"lblSetup9", "&Help File/URL (optional):", "cboHelp", &ScreenEntries::help},
+    // Preview has P and the Help menu H: these two take the next letter of their words.
+    {"lblSetup7", "P&roperties File/URL (optional):", "cboProperties", &ScreenEntries::properties},
+    {"lblSetup9", "H&elp File/URL (optional):", "cboHelp", &ScreenEntries::help},
 };
 
 }  // namespace
@@ -68,6 +68,8 @@ ScreensPage::ScreensPage(const Seams& seams, QWidget* parent)
     txtAboutHeight = SizeBox(this, "txtAboutHeight", 6360, 1080, QStringLiteral("290"));
     txtPropertiesWidth = SizeBox(this, "txtPropertiesWidth", 5640, 1440, QStringLiteral("390"));
     txtPropertiesHeight = SizeBox(this, "txtPropertiesHeight", 6360, 1440, QStringLiteral("130"));
+    TabOrder({cboStartup, cboPreview, cboAbout, txtAboutWidth, txtAboutHeight, cboProperties,
+              txtPropertiesWidth, txtPropertiesHeight, cboHelp});  // each list, then its sizes
 }
 
 std::array<QComboBox*, 5> ScreensPage::ScreenLists() const {
@@ -97,22 +99,14 @@ void ScreensPage::Collect(PackageAnswers& answers) const {
 }
 
 bool ScreensPage::Check(const PackageAnswers& answers) {
-    const ScreenEntryRefusal refusal = FirstScreenEntryRefusal(answers.screens);
-    if (refusal.entry) {
-        Show(MessageId::ScreenEntryRefused, refusal.sMessage, MessageIcon::Warning);
-        return false;
-    }
     return ValidateStartupPage(answers);
 }
 
 bool ScreensPage::ValidateStartupPage(const PackageAnswers& answers) {
-    const std::string sProblem = StartupEntryProblem(cboStartup->currentText().toStdString(),
-                                                     ContentPaths(answers.contentFiles));
-    if (sProblem.empty()) {
-        return true;
-    }
-    Show(MessageId::StartupRefused, sProblem, MessageIcon::Information);
-    return false;
+    const std::vector<Refusal> refusals = CheckScreensPage(answers);
+    // What the settings file cannot hold is a warning; a startup entry to choose again is told.
+    const bool bUnfit = !refusals.empty() && refusals.front().id == MessageId::ScreenEntryRefused;
+    return Accepts(refusals, bUnfit ? MessageIcon::Warning : MessageIcon::Information);
 }
 
 void ScreensPage::Entering(const PackageAnswers& answers) {

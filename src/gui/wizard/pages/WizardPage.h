@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 #include "core/checks/PageTable.h"
-#include "core/generator/PackageAnswers.h"
+#include "core/checks/Refusal.h"
+#include "core/model/PackageAnswers.h"
 #include "gui/seams/Seams.h"
 
 namespace glimforge {
@@ -32,7 +34,14 @@ public:
     // The page is about to show, with every answer so far.
     virtual void Entering(const PackageAnswers& answers);
 
+    // The page shows: the author's first typing goes into its first input, the first
+    // control that Tab reaches on it.
+    virtual void FocusFirstInput();
+
 protected:
+    // Whether the page's check refused nothing; else shows its first refusal with the icon.
+    bool Accepts(const std::vector<Refusal>& refusals, MessageIcon icon);
+
     // Shows a message box over the wizard window.
     MessageAnswer Show(const Message& message);
     MessageAnswer Show(MessageId id, const std::string& sText, MessageIcon icon = MessageIcon::None,
