@@ -68,9 +68,9 @@ int CheckAnswers(const ProgramRequest& request, const BuildEnvironment& environm
     try {
         const PackageAnswers answers =
             RequestAnswers(request, environment.applicationFolder, err).Judged(false);
-        const PreflightReport report = RunPreflightFor(
+        const CheckedPackage checked = RunPreflightFor(
             request, answers, PlanPackage(answers, environment.applicationFolder), out);
-        return CountOf(report, Severity::Warning) == 0 ? kExitNoWarnings : kExitWarnings;
+        return checked.counts.warnings == 0 ? kExitNoWarnings : kExitWarnings;
     } catch (const Failure& refusal) {
         err << ConsoleLines(refusal.Description()) << std::endl;
         return kExitRefused;

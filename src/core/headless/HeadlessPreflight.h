@@ -9,11 +9,17 @@
 
 namespace glimforge {
 
-// The pre-flight check as --build and --check run it: every finding and the totals to out,
-// as plain lines or as JSON lines, or nothing with --quiet. With --strict a warning refuses
-// the answers: a Failure that counts the warnings and says what to do, and lists them
-// where --quiet printed none. Answers the check's report.
-PreflightReport RunPreflightFor(const ProgramRequest& request, const PackageAnswers& answers,
-                                const PackagePlan& plan, std::ostream& out);
+// What --build and --check go on with once the check has printed its findings.
+struct CheckedPackage {
+    FindingCounts counts;
+    PackageTotals totals;
+};
+
+// The pre-flight check as --build and --check run it: each finding to out as it is found,
+// then the totals, as plain lines or as JSON lines, or nothing with --quiet. With --strict a
+// warning refuses the answers: a Failure that counts the warnings and says what to do, and
+// lists them where --quiet printed none.
+CheckedPackage RunPreflightFor(const ProgramRequest& request, const PackageAnswers& answers,
+                               const PackagePlan& plan, std::ostream& out);
 
 }  // namespace glimforge

@@ -1,32 +1,16 @@
 #include "core/preflight/ContentFileCheck.h"
 
 #include <optional>
-#include <utility>
 
 #include "core/content/FileNameOnly.h"
 #include "core/platform/ReadableFile.h"
 #include "core/platform/Text.h"
-#include "core/preflight/PageDecoding.h"
-#include "core/preflight/PageReferences.h"
-#include "core/preflight/ReferenceFindings.h"
+#include "core/preflight/ReferringFileCheck.h"
 #include "core/preflight/RegistrationFindings.h"
 
 namespace glimforge {
 
 namespace {
-
-void AddPageFindings(const std::string& sPath, const ReadableFile& opened,
-                     const ContentNameIndex& listed, std::vector<Finding>& findings) {
-    const DecodedPage page = DecodePage(opened.Read(0, static_cast<size_t>(opened.Size())));
-    if (!page.problem.empty()) {
-        const std::string sName = FileNameOnly(sPath);
-        findings.push_back(MakeFinding(FindingKind::BrokenPage, sName, sName, 0, page.problem));
-        return;
-    }
-    const std::vector<Finding> found =
-        ReferenceFindings(sPath, ReferencesInPage(page.text), listed);
-    findings.insert(findings.end(), found.begin(), found.end());
-}
 
 // Reading the file fails the build as well: a finding says so.
 Finding UnreadableFileFinding(const std::string& sPath, const std::string& sReason) {
@@ -43,34 +27,31 @@ bool IsHtmlPageName(const std::string& sFileName) {
     return EndsWithIgnoreCase(sFileName, ".htm") || EndsWithIgnoreCase(sFileName, ".html");
 }
 
-ContentFileCheck CheckContentFile(const ContentFile& file, const PlannedCopy& planned,
-                                  const ContentNameIndex& listed) {
-    ContentFileCheck check;
-    std::vector<Finding>& findings = check.findings;
+void CheckContentFile(const ContentFile& file, const PlannedCopy& planned,
+                      const ContentNameIndex& listed, const FindingSink& sink) {
     if (!planned.bytes) {
-        findings.push_back(UnreadableFileFinding(file.path, planned.unreadable));
-        return check;
+        sink(UnreadableFileFinding(file.path, planned.unreadable));
+        return;
     }
-    const bool bPage = IsHtmlPageName(FileNameOnly(file.path));
+    const std::optional<TextFileKind> referring = ReferringKindOf(FileNameOnly(file.path));
     const bool bRegistration = IsRegistrationChecked(file);
-    if (!bPage && !bRegistration) {
-        return check;
+    if (!referring && !bRegistration) {
+        return;
     }
     try {
         // One open answers every read of the file.
         const ReadableFile opened(file.path);
-        if (bPage) {
-            AddPageFindings(file.path, opened, listed, findings);
+        if (referring) {
+            CheckReferringFile(file.path, *referring, opened, listed, sink);
         }
         if (bRegistration) {
             if (const std::optional<Finding> registration = RegistrationFinding(file, opened)) {
-                findings.push_back(*registration);
+                sink(*registration);
             }
         }
     } catch (const std::exception& failure) {
-        findings.push_back(UnreadableFileFinding(file.path, failure.what()));
+        sink(UnreadableFileFinding(file.path, failure.what()));
     }
-    return check;
 }
 
 }  // namespace glimforge

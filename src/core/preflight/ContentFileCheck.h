@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "core/content/ContentFileRule.h"
 #include "core/generator/PackagePlan.h"
@@ -13,14 +12,11 @@ namespace glimforge {
 // True for a name ending in .htm or .html in any letter case: the pages the check parses.
 bool IsHtmlPageName(const std::string& sFileName);
 
-struct ContentFileCheck {
-    std::vector<Finding> findings;
-};
-
-// An HTML page's references and a file's registration, against the listed names. A file
-// whose size its plan could not read, or that cannot be read now, is a finding too, since
-// building the package would fail on it.
-ContentFileCheck CheckContentFile(const ContentFile& file, const PlannedCopy& planned,
-                                  const ContentNameIndex& listed);
+// The references of a listed page, style sheet or drawing and a file's registration, against
+// the listed names: the findings go to sink as they are found. A file whose size its plan
+// could not read, or that cannot be read now, is a finding too, since building the package
+// would fail on it.
+void CheckContentFile(const ContentFile& file, const PlannedCopy& planned,
+                      const ContentNameIndex& listed, const FindingSink& sink);
 
 }  // namespace glimforge

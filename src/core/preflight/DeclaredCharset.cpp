@@ -1,5 +1,7 @@
 #include "core/preflight/DeclaredCharset.h"
 
+#include <algorithm>
+
 #include "core/preflight/MarkupText.h"
 
 namespace glimforge {
@@ -71,6 +73,48 @@ std::string DeclaredCharset(const std::string& sBytes) {
         i = iEnd;
     }
     return {};
+}
+
+std::string DeclaredSheetCharset(const std::string& sBytes) {
+    const std::string kStart = "@charset \"";
+    if (sBytes.compare(0, kStart.size(), kStart) != 0) {
+        return {};
+    }
+    const size_t iEnd = sBytes.find('"', kStart.size());
+    if (iEnd == std::string::npos || iEnd >= kPrescanBytes || sBytes.compare(iEnd, 2, "\";") != 0) {
+        return {};
+    }
+    return LowerAscii(TrimMarkupSpace(sBytes.substr(kStart.size(), iEnd - kStart.size())));
+}
+
+std::string DeclaredXmlEncoding(const std::string& sBytes) {
+    if (sBytes.compare(0, 5, "<?xml") != 0) {
+        return {};
+    }
+    const std::string sDeclaration = sBytes.substr(0, std::min(sBytes.find("?>"), kPrescanBytes));
+    size_t i = sDeclaration.find("encoding");
+    if (i == std::string::npos) {
+        return {};
+    }
+    i += 8;
+    while (i < sDeclaration.size() && IsMarkupSpace(sDeclaration[i])) {
+        ++i;
+    }
+    if (i >= sDeclaration.size() || sDeclaration[i] != '=') {
+        return {};
+    }
+    ++i;
+    while (i < sDeclaration.size() && IsMarkupSpace(sDeclaration[i])) {
+        ++i;
+    }
+    if (i >= sDeclaration.size() || (sDeclaration[i] != '"' && sDeclaration[i] != '\'')) {
+        return {};
+    }
+    const size_t iEnd = sDeclaration.find(sDeclaration[i], i + 1);
+    if (iEnd == std::string::npos) {
+        return {};
+    }
+    return LowerAscii(sDeclaration.substr(i + 1, iEnd - i - 1));
 }
 
 }  // namespace glimforge

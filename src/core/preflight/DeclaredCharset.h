@@ -10,4 +10,12 @@ namespace glimforge {
 // the check. Comments are passed over. Empty when the page names none.
 std::string DeclaredCharset(const std::string& sBytes);
 
+// The character set a style sheet names in @charset "..."; at its very start, in lower case,
+// as browsers read it; empty when it names none.
+std::string DeclaredSheetCharset(const std::string& sBytes);
+
+// The encoding an XML file names in the declaration at its very start
+// (<?xml version="1.0" encoding="..."?>), in lower case; empty when it names none.
+std::string DeclaredXmlEncoding(const std::string& sBytes);
+
 }  // namespace glimforge

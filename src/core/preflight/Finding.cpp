@@ -9,6 +9,7 @@ Severity SeverityOf(FindingKind kind) {
         case FindingKind::LetterCase:
         case FindingKind::ScreenNotHtml:
         case FindingKind::RegistrationMissing:
+        case FindingKind::NotChecked:
             return Severity::Note;
         case FindingKind::WebAddress:
             return Severity::Info;
@@ -47,6 +48,8 @@ const char* KindName(FindingKind kind) {
             return "registration-fails";
         case FindingKind::RegistrationMissing:
             return "registration-missing";
+        case FindingKind::NotChecked:
+            return "not-checked";
     }
     return "";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace glimforge {
@@ -21,6 +22,7 @@ enum class FindingKind {
     ScreenNotHtml,        // a page-5 entry names a listed file that is not an HTML page
     RegistrationFails,    // a file marked for registration is no self-registering DLL
     RegistrationMissing,  // a self-registering DLL or OCX that is not marked
+    NotChecked,           // a file or part of a page too large or too deep for the check
 };
 
 // The wizard pages a finding sends the author back to.
@@ -40,6 +42,9 @@ struct Finding {
 // A finding of that kind, with the kind's severity and page.
 Finding MakeFinding(FindingKind kind, const std::string& sSource, const std::string& sReference,
                     unsigned iLine, const std::string& sMessage);
+
+// Receives the check's findings one by one, as they are found.
+using FindingSink = std::function<void(const Finding&)>;
 
 // The kind's lasting name ("missing-file") and the severity's ("warning").
 const char* KindName(FindingKind kind);

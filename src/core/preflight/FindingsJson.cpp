@@ -31,23 +31,20 @@ std::string FindingJsonLine(const Finding& finding) {
     return Line(FindingJson(finding));
 }
 
-void WriteFindingJsonLines(const PreflightReport& report, std::ostream& out) {
-    for (const Finding& finding : report.findings) {
-        out << FindingJsonLine(finding) << '\n';
-    }
-    Json totals = {{"severity", SeverityName(Severity::Info)},
-                   {"kind", "totals"},
-                   {"page", kContentPage},
-                   {"source", ""},
-                   {"line", 0},
-                   {"reference", ""},
-                   {"message", TotalsLine(report)},
-                   {"files", report.totals.files},
-                   {"bytes", report.totals.bytes},
-                   {"contentFiles", report.totals.contentFiles},
-                   {"contentBytes", report.totals.contentBytes},
-                   {"webAddresses", CountOf(report, FindingKind::WebAddress)}};
-    out << Line(totals) << std::endl;
+std::string TotalsJsonLine(const PackageTotals& totals, const FindingCounts& counts) {
+    const Json line = {{"severity", SeverityName(Severity::Info)},
+                       {"kind", "totals"},
+                       {"page", kContentPage},
+                       {"source", ""},
+                       {"line", 0},
+                       {"reference", ""},
+                       {"message", TotalsLine(totals, counts)},
+                       {"files", totals.files},
+                       {"bytes", totals.bytes},
+                       {"contentFiles", totals.contentFiles},
+                       {"contentBytes", totals.contentBytes},
+                       {"webAddresses", counts.webAddresses}};
+    return Line(line);
 }
 
 }  // namespace glimforge

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ostream>
 #include <string>
 
 #include "core/preflight/Preflight.h"
@@ -12,6 +11,6 @@ namespace glimforge {
 // "totals" adds files and bytes of the whole package, contentFiles and contentBytes of
 // page 4's files among them, and webAddresses.
 std::string FindingJsonLine(const Finding& finding);
-void WriteFindingJsonLines(const PreflightReport& report, std::ostream& out);
+std::string TotalsJsonLine(const PackageTotals& totals, const FindingCounts& counts);
 
 }  // namespace glimforge

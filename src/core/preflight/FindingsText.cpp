@@ -1,20 +1,8 @@
 #include "core/preflight/FindingsText.h"
 
-#include <algorithm>
-
 #include "core/platform/Text.h"
 
 namespace glimforge {
-
-namespace {
-
-template <typename Test>
-std::size_t CountWhere(const PreflightReport& report, Test test) {
-    return static_cast<std::size_t>(
-        std::count_if(report.findings.begin(), report.findings.end(), test));
-}
-
-}  // namespace
 
 std::string Counted(std::size_t iCount, const std::string& sThing, const std::string& sThings) {
     const std::string sPlural = sThings.empty() ? sThing + "s" : sThings;
@@ -39,29 +27,20 @@ std::string FindingLine(const Finding& finding) {
     return sLine + ": " + finding.message;
 }
 
-std::string TotalsLine(const PreflightReport& report) {
+std::string TotalsLine(const PackageTotals& totals, const FindingCounts& counts) {
     // "about": the setup list and the settings file are counted as they start, before the
     // build writes its entries into them.
-    const PackageTotals& totals = report.totals;
     return "The package will hold " + Counted(totals.files, "file") + " of about " +
            std::to_string(totals.bytes) + " bytes (" +
            Counted(totals.contentFiles, "content file") + " of " +
            std::to_string(totals.contentBytes) + " bytes); the pages use " +
-           Counted(CountOf(report, FindingKind::WebAddress), "web address", "web addresses") + ".";
+           Counted(counts.webAddresses, "web address", "web addresses") + ".";
 }
 
-std::size_t CountOf(const PreflightReport& report, Severity severity) {
-    return CountWhere(report, [&](const Finding& finding) { return finding.severity == severity; });
-}
-
-std::size_t CountOf(const PreflightReport& report, FindingKind kind) {
-    return CountWhere(report, [&](const Finding& finding) { return finding.kind == kind; });
-}
-
-std::string SummaryLine(const PreflightReport& report) {
-    const std::size_t iWarnings = CountOf(report, Severity::Warning);
-    const std::size_t iNotes = CountOf(report, Severity::Note);
-    const std::size_t iInfos = CountOf(report, Severity::Info);
+std::string SummaryLine(const FindingCounts& counts) {
+    const std::size_t iWarnings = counts.warnings;
+    const std::size_t iNotes = counts.notes;
+    const std::size_t iInfos = counts.infos;
     std::string sLine;
     if (iWarnings == 0 && iNotes == 0) {
         sLine = "No warnings or notes";
@@ -77,11 +56,13 @@ std::string SummaryLine(const PreflightReport& report) {
     return sLine;
 }
 
-void WriteFindingLines(const PreflightReport& report, std::ostream& out) {
-    for (const Finding& finding : report.findings) {
-        out << FindingLine(finding) << '\n';
+std::string LeftOutLine(const PreflightReport& report) {
+    if (report.counts.All() <= report.findings.size()) {
+        return {};
     }
-    out << TotalsLine(report) << std::endl;
+    return "Only the first " + std::to_string(report.findings.size()) + " of " +
+           Counted(report.counts.All(), "finding") +
+           " are listed here; glimforge --check lists them all.";
 }
 
 }  // namespace glimforge

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ostream>
 #include <string>
 
 #include "core/preflight/Finding.h"
@@ -22,18 +21,16 @@ std::string ShownReference(const Finding& finding);
 
 // "The package will hold 17 files of about 1234567 bytes (6 content files of 88399 bytes);
 // the pages use 2 web addresses."
-std::string TotalsLine(const PreflightReport& report);
+std::string TotalsLine(const PackageTotals& totals, const FindingCounts& counts);
 
 // "2 warnings, 1 note, 3 infos", "No warnings or notes; 1 info", or "No warnings or notes".
-std::string SummaryLine(const PreflightReport& report);
+std::string SummaryLine(const FindingCounts& counts);
+
+// "Only the first 10000 of 25000 findings are listed here; glimforge --check lists them
+// all."; empty when the report keeps every finding.
+std::string LeftOutLine(const PreflightReport& report);
 
 // "1 note", "2 notes"; the plural given where it is not the thing and an s.
 std::string Counted(std::size_t iCount, const std::string& sThing, const std::string& sThings = "");
-
-std::size_t CountOf(const PreflightReport& report, Severity severity);
-std::size_t CountOf(const PreflightReport& report, FindingKind kind);
-
-// Every finding's line, then the totals' line.
-void WriteFindingLines(const PreflightReport& report, std::ostream& out);
 
 }  // namespace glimforge

@@ -20,6 +20,14 @@ std::string LowerAscii(std::string sText) {
     return sText;
 }
 
+int HexDigitValue(char character) {
+    if (character >= '0' && character <= '9') {
+        return character - '0';
+    }
+    const char lower = LowerAscii(character);
+    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+}
+
 std::string TrimMarkupSpace(const std::string& sText) {
     const auto first = std::find_if_not(sText.begin(), sText.end(), IsMarkupSpace);
     const auto last = std::find_if_not(sText.rbegin(), sText.rend(), IsMarkupSpace).base();

@@ -12,6 +12,9 @@ bool IsMarkupSpace(char character);
 char LowerAscii(char character);
 std::string LowerAscii(std::string sText);
 
+// The value of a hexadecimal digit in either case; -1 for any other character.
+int HexDigitValue(char character);
+
 // The text without the white space around it.
 std::string TrimMarkupSpace(const std::string& sText);
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/preflight/CharacterReferences.h"
+#include "core/preflight/MarkupContext.h"
 #include "core/preflight/MarkupText.h"
 
 namespace glimforge {
@@ -12,91 +13,54 @@ std::string MarkupAttribute::Value() const {
     return DecodeCharacterReferences(written, true);
 }
 
+const MarkupAttribute* MarkupStartTag::Find(const char* sName) const {
+    const auto found =
+        std::find_if(attributes.begin(), attributes.end(),
+                     [&](const MarkupAttribute& attribute) { return attribute.name == sName; });
+    return found == attributes.end() ? nullptr : &*found;
+}
+
 namespace {
 
 constexpr size_t kEnd = std::string_view::npos;
-constexpr size_t kDeepestForeign = 512;
+
+// No attribute that matters has a longer name.
+constexpr size_t kLongestKeptName = 16;
 
 bool IsAsciiLetter(char character) {
     return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
 }
 
-template <size_t N>
-bool IsOneOf(const std::string& sName, const char* const (&names)[N]) {
-    return std::any_of(std::begin(names), std::end(names),
-                       [&](const char* sOne) { return sName == sOne; });
-}
-
-// Elements whose insides are text to the tokenizer, up to their own end tag.
-const char* const kRawTextElements[] = {"style",    "xmp",   "iframe",  "noembed",
-                                        "noframes", "title", "textarea"};
-
-// HTML start tags that end SVG or MathML content wherever they stand in it.
-const char* const kForeignBreakers[] = {
-    "b",      "big",  "blockquote", "body",  "br",   "center", "code",    "dd",   "div",
-    "dl",     "dt",   "em",         "embed", "h1",   "h2",     "h3",      "h4",   "h5",
-    "h6",     "head", "hr",         "i",     "img",  "li",     "listing", "menu", "meta",
-    "nobr",   "ol",   "p",          "pre",   "ruby", "s",      "small",   "span", "strong",
-    "strike", "sub",  "sup",        "table", "tt",   "u",      "ul",      "var"};
-
-enum class Space { Svg, MathMl };
-
-// An open SVG or MathML element; inside an integration point, HTML is read again.
-struct ForeignElement {
-    std::string name;
-    Space space;
-    bool integrationPoint;
-};
-
-bool HasAttribute(const MarkupStartTag& tag, const char* sName) {
-    return std::any_of(tag.attributes.begin(), tag.attributes.end(),
-                       [&](const MarkupAttribute& attribute) { return attribute.name == sName; });
-}
-
-bool BreaksForeignContent(const MarkupStartTag& tag) {
-    return IsOneOf(tag.name, kForeignBreakers) ||
-           (tag.name == "font" &&
-            (HasAttribute(tag, "color") || HasAttribute(tag, "face") || HasAttribute(tag, "size")));
-}
-
-bool IsIntegrationPoint(const MarkupStartTag& tag, Space space) {
-    const char* const kSvgPoints[] = {"foreignobject", "desc", "title"};
-    const char* const kMathPoints[] = {"mi", "mo", "mn", "ms", "mtext"};
-    if (space == Space::Svg) {
-        return IsOneOf(tag.name, kSvgPoints);
-    }
-    if (tag.name == "annotation-xml") {
-        const auto encoding = std::find_if(
-            tag.attributes.begin(), tag.attributes.end(),
-            [](const MarkupAttribute& attribute) { return attribute.name == "encoding"; });
-        if (encoding != tag.attributes.end()) {
-            const std::string sEncoding = LowerAscii(encoding->Value());
-            return sEncoding == "text/html" || sEncoding == "application/xhtml+xml";
-        }
-    }
-    return IsOneOf(tag.name, kMathPoints);
+// Attributes that decide how the markup after a tag is read (see MarkupContext).
+bool ContextNeeds(std::string_view name) {
+    return name == "color" || name == "face" || name == "size" || name == "encoding" ||
+           name == "type";
 }
 
 class Tokenizer {
 public:
-    Tokenizer(std::string_view page, MarkupListener& listener)
-        : m_page(page), m_listener(listener) {}
+    Tokenizer(std::string_view page, MarkupKind kind, MarkupListener& listener)
+        : m_page(page),
+          m_bXml(kind == MarkupKind::SvgDrawing),
+          m_context(m_bXml),
+          m_listener(listener) {}
 
     void Run() {
         while (m_i < m_page.size()) {
             const size_t iLessThan = m_page.find('<', m_i);
-            if (InForeignStyle() && iLessThan != m_i) {
-                const size_t iTextEnd = std::min(iLessThan, m_page.size());
-                m_listener.StyleText(
-                    DecodeCharacterReferences(m_page.substr(m_i, iTextEnd - m_i), false),
-                    LineAt(m_i));
+            const size_t iTextEnd = std::min(iLessThan, m_page.size());
+            if (iTextEnd > m_i) {
+                Text(m_i, iTextEnd);
             }
             if (iLessThan == kEnd) {
-                return;
+                break;
             }
             m_i = iLessThan + 1;
-            Markup();
+            if (!Markup()) {
+                Text(iLessThan, m_i);  // a '<' that starts no tag is text
+            }
         }
+        FlushStylesFrom(0);
     }
 
 private:
@@ -125,15 +89,14 @@ private:
                (IsMarkupSpace(after) || after == '/' || after == '>');
     }
 
+    // Lines are counted forward only, each character once.
     unsigned LineAt(size_t iPosition) {
-        if (iPosition < m_iCountedTo) {
-            m_iCountedTo = 0;
-            m_iLine = 1;
+        if (iPosition > m_iCountedTo) {
+            m_iLine += static_cast<unsigned>(
+                std::count(m_page.begin() + static_cast<long>(m_iCountedTo),
+                           m_page.begin() + static_cast<long>(iPosition), '\n'));
+            m_iCountedTo = iPosition;
         }
-        m_iLine +=
-            static_cast<unsigned>(std::count(m_page.begin() + static_cast<long>(m_iCountedTo),
-                                             m_page.begin() + static_cast<long>(iPosition), '\n'));
-        m_iCountedTo = iPosition;
         return m_iLine;
     }
 
@@ -147,32 +110,98 @@ private:
         m_i = i == kEnd ? m_page.size() : i + std::strlen(sText);
     }
 
-    // m_i stands after a '<'.
-    void Markup() {
+    // Text of the page between iStart and iEnd, character references in it.
+    void Text(size_t iStart, size_t iEnd) {
+        const std::string_view text = m_page.substr(iStart, iEnd - iStart);
+        m_context.Text(text);
+        if (m_context.ForeignStyleDepth() != MarkupContext::kNoStyle) {
+            AppendStyleText(iStart, iEnd, DecodeCharacterReferences(text, false));
+        }
+    }
+
+    // The text of an SVG or MathML <style> comes in pieces, between its comments, its child
+    // elements and around its CDATA sections: together they are its sheet.
+    void AppendStyleText(size_t iStart, size_t iEnd, std::string_view text) {
+        const size_t iDepth = m_context.ForeignStyleDepth();
+        if (m_sheets.empty() || m_sheets.back().depth != iDepth) {
+            m_sheets.push_back({iDepth, {}, {}, 0});
+        }
+        ForeignSheet& sheet = m_sheets.back();
+        if (sheet.anchors.empty() || iStart != sheet.pageEnd) {
+            sheet.anchors.push_back({sheet.text.size(), LineAt(iStart)});
+        }
+        sheet.text.append(text);
+        sheet.pageEnd = iEnd;
+    }
+
+    // The sheets of the <style> elements from that depth on are whole.
+    void FlushStylesFrom(size_t iDepth) {
+        while (!m_sheets.empty() && m_sheets.back().depth >= iDepth) {
+            const ForeignSheet& sheet = m_sheets.back();
+            m_listener.StyleText({sheet.text, sheet.anchors});
+            m_sheets.pop_back();
+        }
+    }
+
+    // After elements closed: the sheets of the <style> elements among them are whole.
+    void FlushClosedStyles() { FlushStylesFrom(m_context.ForeignDepth()); }
+
+    // m_i stands after a '<'; false when the '<' starts no markup and is text.
+    bool Markup() {
         const char next = At(m_i);
         if (next == '!') {
             Declaration();
         } else if (next == '/') {
-            EndTag();
+            return EndTag();
         } else if (IsAsciiLetter(next)) {
-            size_t iAfter = ReadTag(m_i, m_tag);
+            const size_t iAfter = ReadTag(m_i, m_tag);
             m_i = iAfter == kEnd ? m_page.size() : iAfter;
             if (iAfter != kEnd) {
                 StartTag();
             }
         } else if (next == '?') {
-            SkipPast('>');  // a processing instruction is a bogus comment to HTML
+            ProcessingInstruction();
+        } else {
+            return false;
         }
+        return true;
     }
 
     void Declaration() {
         ++m_i;
         if (StartsWith(m_i, "--")) {
             Comment(m_i + 2);
-        } else if (StartsWith(m_i, "[CDATA[") && InForeign()) {
-            SkipPast("]]>");
+        } else if (StartsWith(m_i, "[CDATA[") && m_context.InForeign()) {
+            CData(m_i + 7);
         } else {
             SkipPast('>');  // a doctype, or a bogus comment
+        }
+    }
+
+    // A CDATA section's text starts at iStart; in SVG and MathML it is text as written.
+    void CData(size_t iStart) {
+        const size_t iClose = m_page.find("]]>", iStart);
+        const size_t iEnd = iClose == kEnd ? m_page.size() : iClose;
+        m_context.Text(m_page.substr(iStart, iEnd - iStart));
+        if (m_context.ForeignStyleDepth() != MarkupContext::kNoStyle && iEnd > iStart) {
+            AppendStyleText(iStart, iEnd, m_page.substr(iStart, iEnd - iStart));
+        }
+        m_i = iClose == kEnd ? m_page.size() : iClose + 3;
+    }
+
+    // A processing instruction is a bogus comment to HTML. In a drawing it ends at "?>", and
+    // <?xml-stylesheet href="..."?> names a style sheet, read as a tag.
+    void ProcessingInstruction() {
+        if (!m_bXml) {
+            SkipPast('>');
+        } else if (TagNameAt(m_i + 1, "xml-stylesheet")) {
+            const size_t iAfter = ReadTag(m_i, m_tag);
+            m_i = iAfter == kEnd ? m_page.size() : iAfter;
+            if (iAfter != kEnd) {
+                m_listener.StartTag(m_tag);
+            }
+        } else {
+            SkipPast("?>");
         }
     }
 
@@ -200,8 +229,8 @@ private:
         m_i = m_page.size();
     }
 
-    // m_i stands on the '/' of "</".
-    void EndTag() {
+    // m_i stands on the '/' of "</"; false when the page ends there, the two being text.
+    bool EndTag() {
         const size_t iName = m_i + 1;
         if (At(iName) == '>') {
             m_i = iName + 1;
@@ -209,11 +238,15 @@ private:
             const size_t iAfter = ReadTag(iName, m_endTag);
             m_i = iAfter == kEnd ? m_page.size() : iAfter;
             if (iAfter != kEnd) {
-                CloseForeign(m_endTag.name);
+                m_context.EndTag(m_endTag.name);
+                FlushClosedStyles();
             }
         } else if (iName < m_page.size()) {
             SkipPast('>');
+        } else {
+            return false;
         }
+        return true;
     }
 
     // Reads the tag whose name starts at i into tag; where it ends, or kEnd when the page
@@ -252,6 +285,24 @@ private:
         }
     }
 
+    // Whether the attribute of this name is kept, and its name in lower case when it is.
+    bool Kept(std::string_view name, const MarkupStartTag& tag, std::string& sLower) const {
+        if (name.size() > kLongestKeptName) {
+            return false;
+        }
+        char lower[kLongestKeptName];
+        std::transform(name.begin(), name.end(), lower, [](char c) { return LowerAscii(c); });
+        const std::string_view lowerName(lower, name.size());
+        if (!ContextNeeds(lowerName) && !m_listener.WantsAttribute(lowerName)) {
+            return false;
+        }
+        const bool bRepeated =
+            std::any_of(tag.attributes.begin(), tag.attributes.end(),
+                        [&](const MarkupAttribute& earlier) { return earlier.name == lowerName; });
+        sLower.assign(lowerName);
+        return !bRepeated;
+    }
+
     // Reads the attribute whose name starts at i; where it ends, or kEnd at the page's end.
     size_t ReadAttribute(size_t i, MarkupStartTag& tag) {
         const size_t iName = i++;  // a leading '=' belongs to the name
@@ -259,8 +310,8 @@ private:
                m_page[i] != '>' && m_page[i] != '=') {
             ++i;
         }
-        MarkupAttribute attribute;
-        attribute.name = LowerAscii(std::string(m_page.substr(iName, i - iName)));
+        const std::string_view name = m_page.substr(iName, i - iName);
+        std::string_view written;
         size_t iValue = i;
         while (i < m_page.size() && IsMarkupSpace(m_page[i])) {
             ++i;
@@ -277,92 +328,45 @@ private:
                 if (iClose == kEnd) {
                     return kEnd;
                 }
-                attribute.written = m_page.substr(iValue, iClose - iValue);
+                written = m_page.substr(iValue, iClose - iValue);
                 i = iClose + 1;
             } else {
                 iValue = i;
                 while (i < m_page.size() && !IsMarkupSpace(m_page[i]) && m_page[i] != '>') {
                     ++i;
                 }
-                attribute.written = m_page.substr(iValue, i - iValue);
+                written = m_page.substr(iValue, i - iValue);
             }
         }
         if (i >= m_page.size()) {
             return kEnd;
         }
-        const bool bRepeated = std::any_of(
-            tag.attributes.begin(), tag.attributes.end(),
-            [&](const MarkupAttribute& earlier) { return earlier.name == attribute.name; });
-        if (!bRepeated) {
-            attribute.line = LineAt(iValue);
-            tag.attributes.push_back(std::move(attribute));
+        std::string sName;
+        if (Kept(name, tag, sName)) {
+            tag.attributes.push_back({std::move(sName), written, LineAt(iValue)});
         }
         return i;
     }
 
     void StartTag() {
-        if (InForeign()) {
-            if (!BreaksForeignContent(m_tag)) {
-                m_listener.StartTag(m_tag);
-                OpenForeign(m_foreign.back().space);
-                return;
-            }
-            while (InForeign()) {
-                m_foreign.pop_back();
-            }
-        }
+        const TagEffect effect = m_context.StartTag(m_tag);
+        FlushClosedStyles();
         m_listener.StartTag(m_tag);
-        if (m_tag.name == "svg" || m_tag.name == "math") {
-            OpenForeign(m_tag.name == "svg" ? Space::Svg : Space::MathMl);
-        } else if (m_tag.name == "script") {
-            Script();
-        } else if (m_tag.name == "plaintext") {
-            m_i = m_page.size();
-        } else if (IsOneOf(m_tag.name, kRawTextElements)) {
-            RawText(m_tag.name);
-        }
-    }
-
-    bool InForeign() const { return !m_foreign.empty() && !m_foreign.back().integrationPoint; }
-
-    bool InForeignStyle() const { return InForeign() && m_foreign.back().name == "style"; }
-
-    // m_tag starts an element in the given space, or in SVG or MathML by its own name.
-    // Past a depth no drawing needs, as browsers cap the depth of the tree they build,
-    // elements are not kept: a page of endless nesting cannot make each end tag walk an
-    // endless list.
-    void OpenForeign(Space space) {
-        if (m_tag.selfClosing || m_foreign.size() >= kDeepestForeign) {
-            return;
-        }
-        if (m_tag.name == "svg") {
-            space = Space::Svg;
-        } else if (m_tag.name == "math") {
-            space = Space::MathMl;
-        }
-        m_foreign.push_back({m_tag.name, space, IsIntegrationPoint(m_tag, space)});
-    }
-
-    // Inside SVG or MathML an end tag closes the nearest open element of its name; in the
-    // HTML of an integration point, only the integration point itself.
-    void CloseForeign(const std::string& sName) {
-        if (m_foreign.empty()) {
-            return;
-        }
-        if (!InForeign()) {
-            if (m_foreign.back().name == sName) {
-                m_foreign.pop_back();
-            }
-            return;
-        }
-        for (size_t i = m_foreign.size(); i > 0; --i) {
-            if (m_foreign[i - 1].name == sName) {
-                m_foreign.resize(i - 1);
-                return;
-            }
-            if (m_foreign[i - 1].integrationPoint) {
-                return;
-            }
+        switch (effect) {
+            case TagEffect::None:
+                break;
+            case TagEffect::RawText:
+                RawText(m_tag.name);
+                break;
+            case TagEffect::Script:
+                Script();
+                break;
+            case TagEffect::Plaintext:
+                m_i = m_page.size();
+                break;
+            case TagEffect::SelectStyle:
+                SelectStyle();
+                break;
         }
     }
 
@@ -382,16 +386,37 @@ private:
         m_i = iAfter == kEnd ? m_page.size() : iAfter;
     }
 
+    void StyleSheet(size_t iStart, size_t iEnd) {
+        if (iEnd > iStart) {
+            m_listener.StyleText({m_page.substr(iStart, iEnd - iStart), {{0, LineAt(iStart)}}});
+        }
+    }
+
     void RawText(const std::string& sName) {
         const size_t iEnd = FindEndTag(m_i, sName);
         const size_t iTextEnd = iEnd == kEnd ? m_page.size() : iEnd;
-        if (sName == "style" && iTextEnd > m_i) {
-            m_listener.StyleText(std::string(m_page.substr(m_i, iTextEnd - m_i)), LineAt(m_i));
+        if (sName == "style") {
+            StyleSheet(m_i, iTextEnd);
         }
         if (iEnd == kEnd) {
             m_i = m_page.size();
         } else {
             SkipEndTag(iEnd);
+        }
+    }
+
+    // A <style> in a <select>: its text up to "</style" is read as a sheet, as the newer
+    // parsing rules read it, while the markup goes on as the older rules read it. The
+    // stretch is read once, however many <style> tags stand in it.
+    void SelectStyle() {
+        if (m_i < m_iSelectStyleFrom || m_i > m_iSelectStyleEnd) {
+            const size_t iEnd = FindEndTag(m_i, "style");
+            m_iSelectStyleFrom = m_i;
+            m_iSelectStyleEnd = iEnd == kEnd ? m_page.size() : iEnd;
+        }
+        if (m_iSelectStyleEnd != m_iSelectStyleReadTo) {
+            StyleSheet(m_i, m_iSelectStyleEnd);
+            m_iSelectStyleReadTo = m_iSelectStyleEnd;
         }
     }
 
@@ -435,19 +460,32 @@ private:
     }
 
     std::string_view m_page;
+    bool m_bXml;
+    MarkupContext m_context;
     MarkupListener& m_listener;
     size_t m_i = 0;
     size_t m_iCountedTo = 0;
     unsigned m_iLine = 1;
     MarkupStartTag m_tag;
     MarkupStartTag m_endTag;
-    std::vector<ForeignElement> m_foreign;
+    // The sheets of the open SVG and MathML <style> elements, outermost first.
+    struct ForeignSheet {
+        size_t depth;  // of its <style> among the open SVG and MathML elements
+        std::string text;
+        std::vector<LineAnchor> anchors;
+        size_t pageEnd;  // where its last piece ended in the page
+    };
+    std::vector<ForeignSheet> m_sheets;
+    // Where "</style" stands after a <style> in a <select>, and how far that text was read.
+    size_t m_iSelectStyleFrom = 1;
+    size_t m_iSelectStyleEnd = 0;
+    size_t m_iSelectStyleReadTo = 0;
 };
 
 }  // namespace
 
-void ReadMarkup(std::string_view page, MarkupListener& listener) {
-    Tokenizer(page, listener).Run();
+void ReadMarkup(std::string_view page, MarkupKind kind, MarkupListener& listener) {
+    Tokenizer(page, kind, listener).Run();
 }
 
 }  // namespace glimforge

@@ -111,19 +111,43 @@ std::string Where(const std::string& sText, const NonText& nonText) {
     return "line " + std::to_string(LineAt(sText, nonText.position)) + " holds " + nonText.what;
 }
 
-DecodedPage Utf8Page(std::string sText) {
+// How the messages name each kind of file, and how it declares a character set.
+struct KindWords {
+    const char* noun;
+    std::string (*declared)(const std::string& sBytes);
+    const char* declaration;  // with %s where the character set's name goes
+};
+
+KindWords WordsFor(TextFileKind kind) {
+    switch (kind) {
+        case TextFileKind::StyleSheet:
+            return {NounOf(kind), DeclaredSheetCharset, "@charset \"%s\";"};
+        case TextFileKind::Drawing:
+            return {NounOf(kind), DeclaredXmlEncoding, "<?xml version=\"1.0\" encoding=\"%s\"?>"};
+        case TextFileKind::Page:
+            break;
+    }
+    return {NounOf(kind), DeclaredCharset, "<meta charset=\"%s\">"};
+}
+
+std::string Declaration(const KindWords& words, const std::string& sCharset) {
+    std::string sDeclaration = words.declaration;
+    return sDeclaration.replace(sDeclaration.find("%s"), 2, sCharset);
+}
+
+DecodedPage Utf8Text(std::string sText, const KindWords& words) {
     const NonText nonText = FirstNonText(sText);
     if (nonText.position == std::string::npos) {
         return {std::move(sText), {}};
     }
     return {{},
-            "The page is read as UTF-8, but " + Where(sText, nonText) +
-                ". Save it as UTF-8, or declare the character set it is saved in with "
-                "<meta charset=\"windows-1252\">."};
+            "The " + std::string(words.noun) + " is read as UTF-8, but " + Where(sText, nonText) +
+                ". Save it as UTF-8, or declare the character set it is saved in with " +
+                Declaration(words, "windows-1252") + "."};
 }
 
 // sWhy leads the problem into where the text stops.
-DecodedPage CodePagePage(const std::string& sBytes, const std::string& sWhy) {
+DecodedPage CodePageText(const std::string& sBytes, const std::string& sWhy) {
     std::string sText = FromCodePage(sBytes);
     const NonText nonText = FirstNonText(sText);
     if (nonText.position == std::string::npos) {
@@ -137,33 +161,48 @@ DecodedPage CodePagePage(const std::string& sBytes, const std::string& sWhy) {
 
 }  // namespace
 
-DecodedPage DecodePage(std::string sBytes) {
+const char* NounOf(TextFileKind kind) {
+    switch (kind) {
+        case TextFileKind::StyleSheet:
+            return "style sheet";
+        case TextFileKind::Drawing:
+            return "drawing";
+        case TextFileKind::Page:
+            break;
+    }
+    return "page";
+}
+
+DecodedPage DecodeText(std::string sBytes, TextFileKind kind) {
+    const KindWords words = WordsFor(kind);
+    const std::string sThe = "The " + std::string(words.noun);
     if (sBytes.compare(0, 3, kUtf8Mark) == 0) {
         sBytes.erase(0, 3);
-        return Utf8Page(std::move(sBytes));
+        return Utf8Text(std::move(sBytes), words);
     }
     if (sBytes.compare(0, 2, "\xFF\xFE") == 0 || sBytes.compare(0, 2, "\xFE\xFF") == 0) {
-        return {{}, "The page is saved as UTF-16. Save it as UTF-8."};
+        return {{}, sThe + " is saved as UTF-16. Save it as UTF-8."};
     }
-    const std::string sLabel = DeclaredCharset(sBytes);
+    const std::string sLabel = words.declared(sBytes);
     switch (EncodingOfLabel(sLabel)) {
         case Encoding::Utf8:
-            return Utf8Page(std::move(sBytes));
+            return Utf8Text(std::move(sBytes), words);
         case Encoding::CodePage:
-            return CodePagePage(sBytes,
-                                "The page declares the character set " + Quoted(sLabel) + ", but ");
+            return CodePageText(sBytes,
+                                sThe + " declares the character set " + Quoted(sLabel) + ", but ");
         case Encoding::Other:
             return {{},
-                    "The page declares the character set " + Quoted(sLabel) +
+                    sThe + " declares the character set " + Quoted(sLabel) +
                         ", which the check does not read, so its references were not checked. "
-                        "Save it as UTF-8 and declare <meta charset=\"utf-8\">."};
+                        "Save it as UTF-8 and declare " +
+                        Declaration(words, "utf-8") + "."};
         case Encoding::Unknown:
             break;
     }
     if (FirstNonText(sBytes).position == std::string::npos) {
         return {std::move(sBytes), {}};
     }
-    return CodePagePage(sBytes, "The page is neither UTF-8 nor Windows-1252 text: ");
+    return CodePageText(sBytes, sThe + " is neither UTF-8 nor Windows-1252 text: ");
 }
 
 }  // namespace glimforge

@@ -1,36 +1,38 @@
 #include "core/preflight/PageReferences.h"
 
-#include "core/preflight/MarkupTokenizer.h"
 #include "core/preflight/PageReferenceCollector.h"
 
 namespace glimforge {
 
-namespace {
-
-// The page with every "\r\n" and lone "\r" made a "\n", as browsers read line breaks.
-std::string WithNewlines(const std::string& sPage) {
-    std::string sText;
-    sText.reserve(sPage.size());
-    for (size_t i = 0; i < sPage.size(); ++i) {
-        if (sPage[i] != '\r') {
-            sText += sPage[i];
-        } else if (i + 1 >= sPage.size() || sPage[i + 1] != '\n') {
-            sText += '\n';
+void NormalizeLineBreaks(std::string& sText) {
+    size_t iOut = sText.find('\r');
+    if (iOut == std::string::npos) {
+        return;
+    }
+    for (size_t i = iOut; i < sText.size(); ++i) {
+        if (sText[i] != '\r') {
+            sText[iOut++] = sText[i];
+        } else if (i + 1 >= sText.size() || sText[i + 1] != '\n') {
+            sText[iOut++] = '\n';
         }
     }
-    return sText;
+    sText.resize(iOut);
 }
 
-}  // namespace
+void ReadPageReferences(std::string& sPage, MarkupKind kind, const BaseAddress& base,
+                        ReferenceListener& listener) {
+    NormalizeLineBreaks(sPage);
+    const PageReader readHtml = [](std::string_view page, MarkupListener& markup) {
+        ReadMarkup(page, MarkupKind::HtmlPage, markup);
+    };
+    PageReferenceCollector collector(listener, base, readHtml);
+    ReadMarkup(sPage, kind, collector);
+}
 
-std::vector<PageReference> ReferencesInPage(const std::string& sHtml) {
-    PageReferenceCollector collector;
-    if (sHtml.find('\r') == std::string::npos) {
-        ReadMarkup(sHtml, collector);
-    } else {
-        ReadMarkup(WithNewlines(sHtml), collector);
-    }
-    return collector.TakeReferences();
+void ReadSheetReferences(std::string& sCss, ReferenceListener& listener) {
+    NormalizeLineBreaks(sCss);
+    PageReferenceCollector sheet(listener, BaseAddress(), {});
+    sheet.StyleText({sCss, {{0, 1}}});
 }
 
 }  // namespace glimforge

@@ -93,7 +93,9 @@ void frmPreflightFindings::FillFindings(const PreflightReport& report) {
                              Cell(QString::fromStdString(ShownReference(finding))));
         tblFindings->setItem(iRow, kAdviceColumn, Cell(QString::fromStdString(finding.message)));
     }
-    lblTotals->setText(QString::fromStdString(TotalsLine(report)));
+    const std::string sLeftOut = LeftOutLine(report);
+    lblTotals->setText(QString::fromStdString(TotalsLine(report.totals, report.counts) +
+                                              (sLeftOut.empty() ? "" : "\n" + sLeftOut)));
 }
 
 void frmPreflightFindings::ShowFindings(const PreflightReport& report, QWidget* frmOwner) {

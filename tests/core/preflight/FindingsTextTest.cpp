@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "core/preflight/FindingsJson.h"
 #include "core/preflight/FindingsText.h"
@@ -9,11 +8,14 @@
 namespace glimforge {
 namespace {
 
-PreflightReport ReportOf(std::vector<Finding> findings) {
-    PreflightReport report;
-    report.findings = std::move(findings);
-    report.totals = {17, 20480, 3, 4096};
-    return report;
+const PackageTotals kTotals = {17, 20480, 3, 4096};
+
+FindingCounts CountsOf(const std::vector<Finding>& findings) {
+    FindingCounts counts;
+    for (const Finding& finding : findings) {
+        counts.Count(finding);
+    }
+    return counts;
 }
 
 const Finding kMissing =
@@ -48,7 +50,7 @@ TEST(FindingsTextTest, SummaryCountsEachSeverity) {
         {{kMissing, kScreen, kMark, kWeb}, "2 warnings, 1 note, 1 info"},
     };
     for (const auto& [findings, summary] : rows) {
-        EXPECT_EQ(SummaryLine(ReportOf(findings)), summary);
+        EXPECT_EQ(SummaryLine(CountsOf(findings)), summary);
     }
 }
 
@@ -62,26 +64,28 @@ TEST(FindingsTextTest, TotalsCountTheWebAddresses) {
          "the pages use 2 web addresses."},
     };
     for (const auto& [findings, totals] : rows) {
-        EXPECT_EQ(TotalsLine(ReportOf(findings)), totals);
+        EXPECT_EQ(TotalsLine(kTotals, CountsOf(findings)), totals);
     }
 }
 
-TEST(FindingsTextTest, PlainFormEndsWithTheTotals) {
-    std::ostringstream out;
-    WriteFindingLines(ReportOf({kMissing, kWeb}), out);
-    EXPECT_EQ(out.str(), FindingLine(kMissing) + "\n" + FindingLine(kWeb) + "\n" +
-                             "The package will hold 17 files of about 20480 bytes (3 content "
-                             "files of 4096 bytes); the pages use 1 web address.\n");
+TEST(FindingsTextTest, TheWindowSaysHowManyFindingsItLeavesOut) {
+    PreflightReport report;
+    report.findings = {kMissing, kWeb};
+    report.counts = CountsOf(report.findings);
+    EXPECT_EQ(LeftOutLine(report), "");
+    report.counts.warnings += 12000;
+    EXPECT_EQ(LeftOutLine(report),
+              "Only the first 2 of 12002 findings are listed here; glimforge --check lists them "
+              "all.");
 }
 
 TEST(FindingsJsonTest, OneObjectALineWithTheTotalsLast) {
-    std::ostringstream out;
-    WriteFindingJsonLines(ReportOf({kMissing, kScreen, kWeb}), out);
-    std::istringstream lines(out.str());
+    const std::vector<Finding> findings = {kMissing, kScreen, kWeb};
     std::vector<nlohmann::json> objects;
-    for (std::string sLine; std::getline(lines, sLine);) {
-        objects.push_back(nlohmann::json::parse(sLine));
+    for (const Finding& finding : findings) {
+        objects.push_back(nlohmann::json::parse(FindingJsonLine(finding)));
     }
+    objects.push_back(nlohmann::json::parse(TotalsJsonLine(kTotals, CountsOf(findings))));
     ASSERT_EQ(objects.size(), 4u);
     EXPECT_EQ(objects[0], nlohmann::json({{"severity", "warning"},
                                           {"kind", "missing-file"},

@@ -7,10 +7,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/preflight/MarkupTokenizer.h"
 #include "core/preflight/PageReferenceCollector.h"
-#include "core/preflight/PageReferences.h"
 #include "support/GumboMarkup.h"
+#include "support/PageReferenceList.h"
 
 namespace glimforge {
 namespace {
@@ -28,10 +27,15 @@ References Sorted(const std::vector<PageReference>& found) {
     return references;
 }
 
+References AsTheCheckFindsThem(const std::string& sPage) {
+    return Sorted(test::ReferencesInPage(sPage).references);
+}
+
 References AsGumboFindsThem(const std::string& sPage) {
-    PageReferenceCollector collector;
+    test::PageReferenceList list;
+    PageReferenceCollector collector(list, BaseAddress(), ReadMarkupWithGumbo);
     ReadMarkupWithGumbo(sPage, collector);
-    return Sorted(collector.TakeReferences());
+    return Sorted(list.references);
 }
 
 struct MarkupRow {
@@ -117,9 +121,41 @@ TEST(MarkupAgainstGumboTest, FindsWhatAnHtml5ParserFinds) {
          "<object><param name=movie value=\"m&amp;n.swf\"></object>\n"
          "<meta http-equiv=refresh content=\"5; url=next.htm\">",
          {{"m&n.swf", 1}, {"next.htm", 2}}},
+        {"SVG style sheet in CDATA sections",
+         "<svg><style><![CDATA[\nr { fill: url(a.png) }]]>\n/*<![CDATA[*/ s { fill: url(b.png) } "
+         "/*]]>*/</style></svg>",
+         {{"a.png", 2}, {"b.png", 3}}},
+        {"SVG style sheet with a '<' that starts no tag",
+         "<svg><style>/* x < y: url(no.png) */ q { fill: url(b.png) }</style></svg>",
+         {{"b.png", 1}}},
+        {"style and raw text in a select",
+         "<select><style></select><img src=a.png><select><xmp></select>\n<img "
+         "src=b.png><select><iframe></select><img src=c.png>",
+         {{"a.png", 1}, {"b.png", 2}, {"c.png", 2}}},
+        {"a frameset ignores what would hide its frames",
+         "<frameset><script><frame src=a.htm><style><frame src=b.htm>",
+         {{"a.htm", 1}, {"b.htm", 1}}},
+        {"an element in SVG is SVG, whatever its name",
+         "<svg><math><mn><style>b{background:url(a.png)}<!-- url(no.png) --></style></svg>",
+         {{"a.png", 1}}},
+        {"an end tag at an integration point closes SVG elements",
+         "<svg><style><title></style><style>u{background:url(a.png)}<!--url(no.png)--></style>",
+         {{"a.png", 1}}},
+        {"an end tag of an HTML element ends the SVG inside it",
+         "<span><svg></span><style><!--</style><img src=a.png>-->",
+         {{"a.png", 1}}},
+        {"unless a special element stands between",
+         "<span><div><svg></span><style><!--</style><img src=no.png>-->",
+         {}},
+        {"an SVG style sheet goes on after a style inside it",
+         "<svg><style>a{background:url(<style>b{}</style>x.png)}</style></svg>",
+         {{"x.png", 1}}},
+        {"srcdoc and srcset",
+         "<iframe srcdoc=\"&lt;img src=a.png&gt;\"></iframe><img srcset=\"b,c.png 1x, d.png 2x\">",
+         {{"a.png", 1}, {"b,c.png", 1}, {"d.png", 1}}},
     };
     for (const MarkupRow& row : rows) {
-        const References found = Sorted(ReferencesInPage(row.page));
+        const References found = AsTheCheckFindsThem(row.page);
         EXPECT_EQ(found, AsGumboFindsThem(row.page)) << row.name;
         References expected = row.expected;
         std::sort(expected.begin(), expected.end());
@@ -136,7 +172,7 @@ TEST(MarkupAgainstGumboTest, FindsWhatAnHtml5ParserFindsInTheExamples) {
         std::ifstream file(entry.path(), std::ios::binary);
         std::stringstream page;
         page << file.rdbuf();
-        const References found = Sorted(ReferencesInPage(page.str()));
+        const References found = AsTheCheckFindsThem(page.str());
         EXPECT_EQ(found, AsGumboFindsThem(page.str())) << entry.path();
         iReferences += found.size();
     }

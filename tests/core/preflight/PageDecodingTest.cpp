@@ -37,7 +37,19 @@ struct DecodeRow {
     std::string bytes;
     std::string text;     // the UTF-8 text expected, when the bytes are text
     std::string problem;  // a part of the problem expected, when they are not
+    TextFileKind kind = TextFileKind::Page;
 };
+
+void ExpectDecoded(const DecodeRow& row) {
+    const DecodedPage page = DecodeText(row.bytes, row.kind);
+    if (row.problem.empty()) {
+        EXPECT_EQ(page.problem, "") << row.name;
+        EXPECT_EQ(page.text, row.text) << row.name;
+    } else {
+        EXPECT_NE(page.problem.find(row.problem), std::string::npos)
+            << row.name << ": " << page.problem;
+    }
+}
 
 TEST(PageDecodingTest, TellsUtf8FromTheCodePageAndRefusesWhatIsNeither) {
     const std::string kUtf8Meta = "<meta charset=\"utf-8\">";
@@ -80,14 +92,40 @@ TEST(PageDecodingTest, TellsUtf8FromTheCodePageAndRefusesWhatIsNeither) {
          "declares the character set \"shift_jis\", which the check does not read"},
     };
     for (const DecodeRow& row : rows) {
-        const DecodedPage page = DecodePage(row.bytes);
-        if (row.problem.empty()) {
-            EXPECT_EQ(page.problem, "") << row.name;
-            EXPECT_EQ(page.text, row.text) << row.name;
-        } else {
-            EXPECT_NE(page.problem.find(row.problem), std::string::npos)
-                << row.name << ": " << page.problem;
-        }
+        ExpectDecoded(row);
+    }
+}
+
+TEST(PageDecodingTest, StyleSheetsAndDrawingsDeclareTheirCharacterSetsTheirOwnWay) {
+    const TextFileKind kSheet = TextFileKind::StyleSheet;
+    const TextFileKind kDrawing = TextFileKind::Drawing;
+    const std::string kXmlLatin = "<?xml version=\"1.0\" encoding='ISO-8859-1'?>";
+    const DecodeRow rows[] = {
+        {"sheet in the code page", "@charset \"windows-1252\"; b{}\xC3\xA9",
+         "@charset \"windows-1252\"; b{}\xC3\x83\xC2\xA9", "", kSheet},
+        {"a sheet's <meta> is no declaration", "/* <meta charset=utf-8> */\xE9",
+         "/* <meta charset=utf-8> */\xC3\xA9", "", kSheet},
+        {"a @charset after the start is none", " @charset \"utf-8\";\xE9",
+         " @charset \"utf-8\";\xC3\xA9", "", kSheet},
+        {"sheet declared UTF-8", "@charset \"UTF-8\";\n\xE9", "",
+         "The style sheet is read as UTF-8, but line 2 holds the byte 0xE9, which is not UTF-8. "
+         "Save it as UTF-8, or declare the character set it is saved in with @charset "
+         "\"windows-1252\";.",
+         kSheet},
+        {"sheet in another character set", "@charset \"shift_jis\";", "",
+         "declare @charset \"utf-8\";.", kSheet},
+        {"drawing in the code page", kXmlLatin + "<svg>\xE9", kXmlLatin + "<svg>\xC3\xA9", "",
+         kDrawing},
+        {"drawing declared UTF-8", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\xE9", "",
+         "The drawing is read as UTF-8, but line 1 holds the byte 0xE9, which is not UTF-8. Save "
+         "it as UTF-8, or declare the character set it is saved in with <?xml version=\"1.0\" "
+         "encoding=\"windows-1252\"?>.",
+         kDrawing},
+        {"a drawing's <meta> is no declaration", "<svg><meta charset=\"utf-8\"/>\xE9",
+         "<svg><meta charset=\"utf-8\"/>\xC3\xA9", "", kDrawing},
+    };
+    for (const DecodeRow& row : rows) {
+        ExpectDecoded(row);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/platform/NativePath.h"
+#include "core/preflight/CheckLimits.h"
 #include "core/preflight/Preflight.h"
 #include "support/AppFolderFixture.h"
 #include "support/MinimalImage.h"
@@ -116,6 +117,74 @@ TEST_F(PreflightTest, EachKindOfReferenceOfTheSite) {
         EXPECT_NE(found[0].message.find(row.advice), std::string::npos)
             << row.name << ": " << found[0].message;
     }
+}
+
+struct ListedFileRow {
+    const char* source;
+    unsigned line;
+    FindingKind kind;
+    const char* reference;
+    const char* advice;  // a part of the message
+};
+
+TEST_F(PreflightTest, SheetsDrawingsAndBasesAreReadAsBrowsersReadThem) {
+    List("sky.jpg", "jpeg");
+    List("moon.png", "png");
+    List("night.css",
+         "@import \"more.css\";\nbody { background: url(images/sky.jpg) }\n"
+         ".moon { background: url(Moon.PNG) } p {} @import \"late.css\";\n");
+    List("star.svg",
+         "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\">\n"
+         "<image href=\"gone.png\"/><style><![CDATA[ r { fill: url(sky.jpg) } ]]></style></svg>\n");
+    ListPage("base.htm",
+             "<img src=\"images/../sky.jpg\"><base href=\"images/\"><img src=\"comet.png\">\n"
+             "<img src=\"../moon.png\">");
+    ListPage("web.htm", "<base href=\"http://example.com/sky/\"><img src=\"moon.png\">");
+    ListPage("srcdoc.htm", "<iframe srcdoc=\"<img src=&quot;a.gif&quot;>\"></iframe>");
+    const ListedFileRow expected[] = {
+        {"night.css", 1, FindingKind::MissingFile, "more.css",
+         "\"more.css\" is neither on the content list nor beside the style sheet"},
+        {"night.css", 2, FindingKind::FileInSubfolder, "images/sky.jpg",
+         "\"sky.jpg\" is on the content list: refer to it as \"sky.jpg\""},
+        {"night.css", 3, FindingKind::LetterCase, "Moon.PNG", "The content list has \"moon.png\""},
+        {"star.svg", 3, FindingKind::MissingFile, "gone.png", "beside the drawing"},
+        {"base.htm", 2, FindingKind::FileInSubfolder, "comet.png",
+         "Through the page's <base href=\"images/\">, this leads to \"images/comet.png\"."},
+        {"web.htm", 2, FindingKind::WebAddress, "moon.png",
+         "this leads to \"http://example.com/sky/moon.png\": Fetched from the Internet"},
+        {"srcdoc.htm", 2, FindingKind::MissingFile, "a.gif", "Add the file on page 4"},
+    };
+
+    const PreflightReport report = Run();
+
+    ASSERT_EQ(report.findings.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const Finding& finding = report.findings[i];
+        SCOPED_TRACE(expected[i].reference);
+        EXPECT_EQ(finding.source, expected[i].source);
+        EXPECT_EQ(finding.line, expected[i].line);
+        EXPECT_EQ(finding.kind, expected[i].kind);
+        EXPECT_EQ(finding.reference, expected[i].reference);
+        EXPECT_NE(finding.message.find(expected[i].advice), std::string::npos) << finding.message;
+    }
+}
+
+TEST_F(PreflightTest, FilesAndReferencesBeyondWhatTheCheckReadsAreToldSo) {
+    List("huge.htm", "<img src=\"never.png\">");
+    std::filesystem::resize_file(ToNativePath(input.contentFiles.back().path),
+                                 kLargestCheckedFile + 1);
+    ListPage("long.htm", "<img src=\"C:\\" + std::string(kLongestReference, 'a') + "\">");
+
+    const PreflightReport report = Run();
+
+    ASSERT_EQ(report.findings.size(), 2u);
+    EXPECT_EQ(report.findings[0].kind, FindingKind::NotChecked);
+    EXPECT_EQ(report.findings[0].severity, Severity::Note);
+    EXPECT_NE(report.findings[0].message.find("more than the check reads (32 MB)"),
+              std::string::npos);
+    EXPECT_EQ(report.findings[1].kind, FindingKind::AbsolutePath);
+    EXPECT_EQ(report.findings[1].reference, "C:\\" + std::string(197, 'a') + "\u2026");
+    EXPECT_NE(report.findings[1].message.find("longer than any path can be"), std::string::npos);
 }
 
 TEST_F(PreflightTest, SeverityFollowsTheKind) {
@@ -265,7 +334,6 @@ TEST_F(PreflightTest, TotalsCountTheContentFilesWithinTheWholePackage) {
     EXPECT_EQ(report.totals.bytes, report.totals.contentBytes + kitBytes);
 }
 
-// Pages are read on several threads; the findings still come in list order.
 TEST_F(PreflightTest, FindingsFollowTheContentList) {
     std::vector<std::string> expected;
     for (int i = 0; i < 64; ++i) {

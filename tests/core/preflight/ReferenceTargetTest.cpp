@@ -50,13 +50,76 @@ TEST(ReferenceTargetTest, ReadsAddressesAsABrowserReadsThemInAPageOnTheDisk) {
         {"javascript:window.close()", ReferenceKind::NotAFile, "", ""},
         {"data:image/png;base64,iVBORw0KGgo=", ReferenceKind::NotAFile, "", ""},
         {"images/", ReferenceKind::NotAFile, "", ""},
+        {"images/../moon.png", ReferenceKind::Listed, "moon.png", "moon.png"},
+        {"sub\\..\\night%20sky.jpg", ReferenceKind::Listed, "night sky.jpg", "night sky.jpg"},
+        {"images/%2e%2e/moon.png", ReferenceKind::Listed, "moon.png", "moon.png"},
+        {"images/.%2E/./moon.png", ReferenceKind::Listed, "moon.png", "moon.png"},
+        {"a/b/../../../moon.png", ReferenceKind::InFolder, "moon.png", "moon.png"},
+        {"images/..", ReferenceKind::NotAFile, "", ""},
+        {"C:/sky/../moon.png", ReferenceKind::Absolute, "moon.png", "moon.png"},
     };
     for (const TargetRow& row : rows) {
-        const ReferenceTarget target = ClassifyReference(row.reference, listed);
+        const ReferenceTarget target = ClassifyReference(row.reference, BaseAddress(), listed);
         EXPECT_EQ(target.kind, row.kind) << row.reference;
         EXPECT_EQ(target.fileName, row.fileName) << row.reference;
         EXPECT_EQ(target.listedName, row.listedName) << row.reference;
     }
+}
+
+struct BaseRow {
+    const char* href;
+    const char* reference;
+    ReferenceKind kind;
+    const char* through;  // where the base makes the reference lead; empty when it does not
+};
+
+TEST(ReferenceTargetTest, ABaseLeadsRelativeReferencesElsewhere) {
+    ContentNameIndex listed;
+    listed.Add("C:\\Night\\comet.png");
+    const BaseRow rows[] = {
+        {"images/", "comet.png", ReferenceKind::InFolder, "images/comet.png"},
+        {"images/index.htm", "comet.png", ReferenceKind::InFolder, "images/comet.png"},
+        {"images/", "../comet.png", ReferenceKind::Listed, "comet.png"},
+        {"images/", "../Comet.png", ReferenceKind::LetterCase, "Comet.png"},
+        {"images/", "../sun.png", ReferenceKind::Missing, "sun.png"},
+        {"./", "comet.png", ReferenceKind::Listed, ""},
+        {"index.htm#top", "comet.png", ReferenceKind::Listed, ""},
+        {"", "comet.png", ReferenceKind::Listed, ""},
+        {"../", "comet.png", ReferenceKind::InFolder, "../comet.png"},
+        {"http://example.com/sky/index.htm", "comet.png", ReferenceKind::Web,
+         "http://example.com/sky/comet.png"},
+        {"https://example.com", "/a/../comet.png?x#y", ReferenceKind::Web,
+         "https://example.com/comet.png?x#y"},
+        {"http://example.com/sky/", "//cdn.example.com/comet.png", ReferenceKind::Web,
+         "http://cdn.example.com/comet.png"},
+        {"file:///C:/Content/", "comet.png", ReferenceKind::Absolute, "C:/Content/comet.png"},
+        {"C:\\Content\\", "sub/../comet.png", ReferenceKind::Absolute, "C:/Content/comet.png"},
+        {"/home/author/", "comet.png", ReferenceKind::Absolute, "/home/author/comet.png"},
+        {"mailto:author@example.com", "comet.png", ReferenceKind::LeadsNowhere, ""},
+        // What names its own place, or a scheme, leads where it leads whatever the base.
+        {"images/", "#top", ReferenceKind::NotAFile, ""},
+        {"images/", "http://example.com/comet.png", ReferenceKind::Web, ""},
+        {"images/", "C:\\sky\\comet.png", ReferenceKind::Absolute, ""},
+        {"http://example.com/", "C:\\sky\\comet.png", ReferenceKind::Absolute, ""},
+        {"images/", "/comet.png", ReferenceKind::Absolute, ""},
+    };
+    for (const BaseRow& row : rows) {
+        const BaseAddress base = BaseOfHref(row.href, BaseAddress());
+        const ReferenceTarget target = ClassifyReference(row.reference, base, listed);
+        EXPECT_EQ(target.kind, row.kind) << row.href << " " << row.reference;
+        EXPECT_EQ(target.through, row.through) << row.href << " " << row.reference;
+        const bool bThroughBase = *row.through != '\0' || row.kind == ReferenceKind::LeadsNowhere;
+        EXPECT_EQ(target.baseHref, bThroughBase ? row.href : "")
+            << row.href << " " << row.reference;
+    }
+}
+
+TEST(ReferenceTargetTest, ABaseIsReadAgainstTheBaseBeforeIt) {
+    const BaseAddress images = BaseOfHref("images/", BaseAddress());
+    EXPECT_EQ(BaseOfHref("small/", images).folder, "images/small/");
+    EXPECT_EQ(BaseOfHref("..", images).kind, BaseAddress::Kind::OwnFolder);
+    const BaseAddress web = BaseOfHref("http://example.com/sky/", BaseAddress());
+    EXPECT_EQ(BaseOfHref("../moon/", web).folder, "http://example.com/moon/");
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ TEST(PreflightFindingsTest, ListsEachFindingWithItsPagePlaceReferenceAndAdvice) 
         MakeFinding(FindingKind::ScreenNotHtml, "About", "moon.png", 0, "Make a page."),
         MakeFinding(FindingKind::RegistrationFails, "clock.ocx", "clock.ocx", 0, "Clear it."),
     };
+    for (const Finding& finding : report.findings) {
+        report.counts.Count(finding);
+    }
     report.totals = {15, 9000, 4, 2048};
     const ShownRow expected[] = {
         {"Warning", "4", "index.htm line 12", "galaxy.jpg"},

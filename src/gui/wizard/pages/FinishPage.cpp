@@ -41,7 +41,7 @@ void FinishPage::Entering(const PackageAnswers& answers) {
         m_report = RunPreflight(answers, PlanPackage(answers, m_sApplicationFolder));
     }
     lblPreflight->setText(
-        tr("Pre-flight check: %1").arg(QString::fromStdString(SummaryLine(m_report))));
+        tr("Pre-flight check: %1").arg(QString::fromStdString(SummaryLine(m_report.counts))));
 }
 
 void FinishPage::FocusFirstInput() {
