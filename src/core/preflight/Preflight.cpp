@@ -23,7 +23,7 @@ PreflightReport RunPreflight(const PackageAnswers& answers, const PackagePlan& p
         std::move(check.findings.begin(), check.findings.end(),
                   std::back_inserter(report.findings));
     }
-    const std::vector<Finding> screens = ScreenFindings(answers.screens, listed);
+    const std::vector<Finding> screens = ScreenFindings(answers, listed);
     report.findings.insert(report.findings.end(), screens.begin(), screens.end());
     report.totals = TotalsOf(plan.Files());
     return report;
