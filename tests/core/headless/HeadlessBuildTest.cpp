@@ -184,6 +184,26 @@ TEST_F(HeadlessBuildTest, ABadCatalogueLineIsToldAndTheRecordsBeforeItAreBuilt) 
               "\"Sound Pack\",\"1.0\",\"Music\",\"Sound.txt\"\r\n");
 }
 
+// A record after the bad line was not read: the refusal says so rather than call the
+// dependency one the catalogue does not offer.
+TEST_F(HeadlessBuildTest, ATickedRecordAfterABadLineIsToldAsNotRead) {
+    WriteTextFile(DependencyCataloguePath(appFolder.Path()),
+                  "Sound Pack,1.0,Music,Sound.txt\r\nbroken line\r\nVector,2.1,Charts,Vector.txt\r\n");
+    answers["dependencies"] = {"Vector"};
+
+    EXPECT_EQ(Run(), kExitRefused);
+    const std::string sErrors = err.str();
+    EXPECT_NE(sErrors.find("ticks the dependency \"Vector\" in \"dependencies[0]\", but the "
+                           "dependency catalogue could not be read whole, and no record read "
+                           "offers it to tick there:\nLine 2 of the dependency catalogue"),
+              std::string::npos)
+        << sErrors;
+    EXPECT_NE(sErrors.find("The records after line 2 were not read.\nMend the catalogue"),
+              std::string::npos)
+        << sErrors;
+    EXPECT_EQ(sErrors.find("offers no such dependency"), std::string::npos) << sErrors;
+}
+
 // A content file named like the settings file in other letters takes its entries, as on
 // Windows; one named like a temporary file of old keeps its bytes.
 TEST_F(HeadlessBuildTest, ContentFilesNamedLikeTheSettingsFileAreKept) {
@@ -281,7 +301,43 @@ const RefusalCase kRefusalCases[] = {
     {"UnknownVersion", [](HeadlessBuildTest& test) { test.answers["formatVersion"] = 2; },
      "has the format version 2, which this Glimforge does not read: it reads version 1."},
     {"VersionAsText", [](HeadlessBuildTest& test) { test.answers["formatVersion"] = "1"; },
-     "gives \"formatVersion\" as text in double quotes, but it must be a whole number."},
+     "gives \"formatVersion\" as text in double quotes, but it must be a whole number, written "
+     "in digits alone."},
+    {"VersionBeyondTheWholeNumbers",
+     [](HeadlessBuildTest& test) {
+         test.answersText = test.answers.dump();
+         test.answersText.replace(test.answersText.find("\"formatVersion\":1"), 17,
+                                  "\"formatVersion\":18446744073709551616");
+     },
+     "gives \"formatVersion\" as a number beyond the whole numbers an answers file can hold "
+     "(from -9223372036854775808 to 18446744073709551615), but it must be a whole number"},
+    {"VersionFarBeyondTheWholeNumbers",
+     [](HeadlessBuildTest& test) {
+         test.answersText = test.answers.dump();
+         test.answersText.replace(test.answersText.find("\"formatVersion\":1"), 17,
+                                  "\"formatVersion\":-99999999999999999999999");
+     },
+     "gives \"formatVersion\" as a number beyond the whole numbers an answers file can hold"},
+    {"VersionWithAnExponent",
+     [](HeadlessBuildTest& test) {
+         test.answersText = test.answers.dump();
+         test.answersText.replace(test.answersText.find("\"formatVersion\":1"), 17,
+                                  "\"formatVersion\":1e5");
+     },
+     "gives \"formatVersion\" as a number written with an exponent or a decimal point, but it "
+     "must be a whole number, written in digits alone."},
+    {"VersionWithAFraction", [](HeadlessBuildTest& test) { test.answers["formatVersion"] = 1.5; },
+     "gives \"formatVersion\" as a number with a fraction, but it must be a whole number"},
+    {"AnswersInUtf16",
+     [](HeadlessBuildTest& test) {
+         const std::string sText = test.answers.dump();
+         test.answersText = "\xFF\xFE";
+         for (const char character : sText) {
+             test.answersText += std::string{character, '\0'};
+         }
+     },
+     "is saved as UTF-16 (little-endian, with a byte-order mark), but an answers file is UTF-8 "
+     "text. Save it as UTF-8"},
     {"MissingField", [](HeadlessBuildTest& test) { test.answers["screens"].erase("help"); },
      "lacks the field \"screens.help\"."},
     {"TruthAsText",
