@@ -51,10 +51,10 @@ int BuildFromAnswers(const ProgramRequest& request, const BuildEnvironment& envi
                  << Quoted(answers.packageDirectory) << std::endl;
     }
     ConsoleReporter reporter(progress, err, style);
-    CreateSetupFiles(answers, *plan, {environment.decimalSeparator, reporter});
-    if (reporter.FailedSteps() > 0) {
-        err << "The package is incomplete: " << reporter.FailedSteps() << " of "
-            << kGenerationStepCount << " steps failed." << std::endl;
+    const GenerationOutcome outcome =
+        CreateSetupFiles(answers, *plan, {environment.decimalSeparator, reporter});
+    if (!outcome.Complete()) {
+        err << ConsoleLines(IncompletePackageText(outcome)) << std::endl;
         return kExitStepFailed;
     }
     if (style != ConsoleStyle::Quiet) {

@@ -135,7 +135,10 @@ TEST_F(HeadlessBuildTest, QuietPrintsOnlyTheFailures) {
     fs::create_directories(ToNativePath(InPackage("support")));  // fails the content copy
     EXPECT_EQ(Build(out, err), kExitStepFailed);
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(err.str().rfind("Failed: A file or folder of that name already exists", 0), 0u)
+    EXPECT_EQ(err.str().rfind("Step 4 of 6: Copying the content files failed.\n"
+                              "A file or folder of that name already exists",
+                              0),
+              0u)
         << err.str();
 }
 
@@ -161,10 +164,15 @@ TEST_F(HeadlessBuildTest, AFailingStepIsToldInItsPlaceAndTheRunGoesOn) {
     EXPECT_EQ(Build(console, console), kExitStepFailed);
 
     const std::string sConsole = console.str();
-    const size_t iFailure = sConsole.find("Failed: A file or folder of that name already exists");
-    EXPECT_LT(sConsole.find("Step 4 of 6"), iFailure) << sConsole;
+    const size_t iFailure = sConsole.find("A file or folder of that name already exists");
+    EXPECT_LT(sConsole.find("Step 4 of 6: Copying the content files failed."), iFailure)
+        << sConsole;
     EXPECT_LT(iFailure, sConsole.find("Step 5 of 6")) << sConsole;
-    EXPECT_NE(sConsole.find("The package is incomplete: 1 of 6 steps failed."), std::string::npos);
+    EXPECT_NE(sConsole.find("The package is incomplete: 1 of 6 steps failed:\n"
+                            "Step 4 of 6: Copying the content files\n"
+                            "The other steps were done."),
+              std::string::npos)
+        << sConsole;
     EXPECT_TRUE(Exists(InPackage(JoinPath("support", "Night Sky.ini"))));
 }
 

@@ -147,7 +147,8 @@ TEST_F(DependenciesFinishTest, TickedEntriesReachThePackageInListOrder) {
 
 TEST_F(DependenciesFinishTest, ExistingDependenciesFolderIsReportedAndNothingCopied) {
     fs::create_directory(ToNativePath(packageDirectory + "dependencies"));
-    seams.messageBoxes.Expect({MessageId::StepFailed});
+    seams.messageBoxes.Expect({MessageId::StepFailed, MessageIcon::Error, MessageButtons::Ok, "Glimforge",
+                               "Step 6 of 6: Copying the dependencies failed."});
     TickAllAndFinish();
     EXPECT_TRUE(fs::is_empty(ToNativePath(packageDirectory + "dependencies")));
     EXPECT_EQ(seams.modalWindows.Shown(), QStringList{"frmSetupComplete"});
