@@ -55,6 +55,19 @@ void MakeDirectory(const std::string& sPath) {
     }
     fs::create_directory(path, error);
     if (error) {
+        // The system says only "No such file or directory"; the folder meant is the parent.
+        fs::path named = path.lexically_normal();
+        if (!named.has_filename()) {
+            named = named.parent_path();  // a path given with a separator at its end
+        }
+        const fs::path parent = named.parent_path();
+        std::error_code parentError;
+        if (error == std::errc::no_such_file_or_directory && !parent.empty() &&
+            fs::symlink_status(parent, parentError).type() == fs::file_type::not_found) {
+            throw Failure("Cannot make the folder " + Quoted(sPath) + ": the folder " +
+                              Quoted(FromNativePath(parent)) + " that is to hold it does not exist.",
+                          error.value());
+        }
         ThrowFailure(error, "cannot make the folder " + Quoted(sPath));
     }
 }

@@ -113,7 +113,8 @@ TEST_F(PageChecksDestinationTest, MissingFolderAnsweredNoCreatesNothing) {
 TEST_F(PageChecksDestinationTest, MissingFolderWhoseParentIsMissingCannotBeCreated) {
     const QString sDestination = Folder("missing/new");
     ExpectCreateQuestion(sDestination, MessageAnswer::Yes);
-    seams.messageBoxes.Expect({MessageId::DestinationNotCreated, MessageIcon::Error});
+    seams.messageBoxes.Expect({MessageId::DestinationNotCreated, MessageIcon::Error, MessageButtons::Ok,
+                               "Glimforge", "the folder \"" + Folder("missing") + "\" that is to hold it does not exist."});
     NextWithDestination(sDestination);
     EXPECT_EQ(CurrentPage(), Page::Destination);
     EXPECT_FALSE(Exists(workFolder / "missing"));
