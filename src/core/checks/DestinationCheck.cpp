@@ -49,11 +49,15 @@ bool IsExistingFolder(DestinationState state) {
            state == DestinationState::HoldsLinks || state == DestinationState::Unreadable;
 }
 
-DestinationInspection InspectDestination(const std::string& sTyped) {
+DestinationInspection InspectDestination(const std::string& sTyped,
+                                         const std::string& sBaseFolder) {
     DestinationInspection inspection;
     inspection.path = TrimSpaces(sTyped);
     if (inspection.path.empty()) {
         return inspection;
+    }
+    if (!sBaseFolder.empty()) {
+        inspection.path = PathFrom(sBaseFolder, inspection.path);
     }
     if (!MakeFullPath(inspection.path, inspection.reason)) {
         inspection.state = DestinationState::CurrentFolderGone;

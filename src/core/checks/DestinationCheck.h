@@ -29,9 +29,11 @@ struct DestinationInspection {
     std::string reason;                   // the system's reason when it cannot be read
 };
 
-// Inspects the destination without its leading and trailing blanks; a relative one is
-// taken from the current folder. Changes nothing on disk.
-DestinationInspection InspectDestination(const std::string& sTyped);
+// Inspects the destination without its leading and trailing blanks. A relative one is
+// taken from the base folder (page 2 gives the folder its list shows), or from the current
+// folder when none is given. Changes nothing on disk.
+DestinationInspection InspectDestination(const std::string& sTyped,
+                                         const std::string& sBaseFolder = {});
 
 // Makes the missing destination, one level. A Failure with the could-not-be-created
 // message and the system's reason when it cannot.

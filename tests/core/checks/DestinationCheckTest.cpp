@@ -82,9 +82,12 @@ TEST(DestinationInspectionFormTest, BlanksNothingGivenAndRelativePaths) {
     const fs::path before = fs::current_path();
     fs::current_path(ToNativePath(work.Path()));
     const DestinationInspection relative = InspectDestination("reldest");
+    const DestinationInspection fromBase = InspectDestination(" reldest ", work / "list");
     fs::current_path(before);
     EXPECT_EQ(relative.state, DestinationState::Missing);
     EXPECT_EQ(relative.path, work / "reldest");
+    EXPECT_EQ(fromBase.path, JoinPath(work / "list", "reldest"));
+    EXPECT_EQ(InspectDestination(work / "dest", work / "list").path, work / "dest");
 
     fs::create_directory(ToNativePath(work / "dest"));
     const DestinationInspection withSeparators = InspectDestination(WithTrailingSeparator(work / "dest"));

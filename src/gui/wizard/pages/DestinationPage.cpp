@@ -43,7 +43,9 @@ void DestinationPage::FocusFirstInput() {
 }
 
 bool DestinationPage::ValidateDestination() {
-    const DestinationInspection inspection = InspectDestination(txtSetupDest->text().toStdString());
+    // A relative destination is read as the author sees it: from the folder the list shows.
+    const DestinationInspection inspection =
+        InspectDestination(txtSetupDest->text().toStdString(), dirSetup->Path().toStdString());
     filNameOnly->SetFiles(inspection.plainFiles);
     if (IsExistingFolder(inspection.state)) {
         ShowInDirectoryList(inspection.path);
