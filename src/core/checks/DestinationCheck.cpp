@@ -2,6 +2,7 @@
 
 #include "core/checks/PageChecks.h"
 #include "core/platform/Failure.h"
+#include "core/platform/FileReplacement.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/NativePath.h"
 #include "core/platform/Text.h"
@@ -32,9 +33,13 @@ void ListInto(DestinationInspection& inspection) {
         inspection.plainFiles = listing.plainFiles;
         if (!listing.links.empty()) {
             inspection.state = DestinationState::HoldsLinks;
+        } else if (!listing.plainFiles.empty()) {
+            inspection.state = DestinationState::HoldsFiles;
         } else {
-            inspection.state =
-                listing.plainFiles.empty() ? DestinationState::Empty : DestinationState::HoldsFiles;
+            // Found now rather than as a failure of every step at Finish.
+            inspection.reason = WriteProblemIn(inspection.path);
+            inspection.state = inspection.reason.empty() ? DestinationState::Empty
+                                                         : DestinationState::NotWritable;
         }
     } catch (const Failure& failure) {
         inspection.state = DestinationState::Unreadable;
@@ -46,7 +51,8 @@ void ListInto(DestinationInspection& inspection) {
 
 bool IsExistingFolder(DestinationState state) {
     return state == DestinationState::Empty || state == DestinationState::HoldsFiles ||
-           state == DestinationState::HoldsLinks || state == DestinationState::Unreadable;
+           state == DestinationState::HoldsLinks || state == DestinationState::Unreadable ||
+           state == DestinationState::NotWritable;
 }
 
 DestinationInspection InspectDestination(const std::string& sTyped,
@@ -125,6 +131,11 @@ std::string DestinationRefusal(const DestinationInspection& inspection) {
                    "The destination is a relative path, but the current folder " +
                    "from which it is taken cannot be found: " + inspection.reason +
                    ".  Please give the destination as a full path.";
+        case DestinationState::NotWritable:
+            return inspection.path + kParagraph +
+                   "The setup wizard cannot write into this directory: " + inspection.reason +
+                   ".  Please select a directory in which you may create files, or get the "
+                   "right to write into this one.";
         case DestinationState::Unreadable:
             return inspection.path + kParagraph +
                    "This directory exists but cannot be read: " + inspection.reason +

@@ -16,6 +16,7 @@ enum class DestinationState {
     HoldsLinks,  // an existing folder with symbolic links, which a write could follow out of it
     NotAFolder,  // a file of that name
     Unreadable,  // there, but it cannot be listed
+    NotWritable,  // an empty folder, but no file can be made in it
     CurrentFolderGone,  // relative, and the current folder it is taken from cannot be found
 };
 
@@ -26,12 +27,13 @@ struct DestinationInspection {
     DestinationState state = DestinationState::NotGiven;
     std::string path;                     // full path, without the blanks around it
     std::vector<std::string> plainFiles;  // the plain files the folder holds
-    std::string reason;                   // the system's reason when it cannot be read
+    std::string reason;  // the system's reason when it cannot be read or written
 };
 
 // Inspects the destination without its leading and trailing blanks. A relative one is
 // taken from the base folder (page 2 gives the folder its list shows), or from the current
-// folder when none is given. Changes nothing on disk.
+// folder when none is given. Whether an empty folder can be written is tried with a file
+// that it removes again: nothing it makes stays.
 DestinationInspection InspectDestination(const std::string& sTyped,
                                          const std::string& sBaseFolder = {});
 

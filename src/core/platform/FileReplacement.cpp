@@ -425,6 +425,14 @@ std::string ReplaceWholeFile(const std::string& sPath, const std::string& bytes)
     return temporary.MoveOnto(path);
 }
 
+std::string WriteProblemIn(const std::string& sFolder) {
+    // The temporary file is made beside a target in the folder, and goes with the object.
+    const TemporaryFile probe(ToNativePath(sFolder) / L"probe", [](const fs::path& path) {
+        return CreateWithBytes(path, {});
+    });
+    return probe.Error() != 0 ? ErrorText(probe.Error()) : std::string();
+}
+
 #else
 
 namespace {
@@ -495,6 +503,12 @@ std::string ReplaceWholeFile(const std::string& sPath, const std::string& bytes)
         error = WriteAll(temporary.Descriptor(), bytes.data(), bytes.size());
     }
     return error != 0 ? ErrorText(error) : temporary.MoveOnto(path);
+}
+
+std::string WriteProblemIn(const std::string& sFolder) {
+    // The temporary file is made beside a target in the folder, and goes with the object.
+    const TemporaryFile probe(ToNativePath(sFolder) / "probe", 0600);
+    return probe.Error() != 0 ? ErrorText(probe.Error()) : std::string();
 }
 
 #endif
