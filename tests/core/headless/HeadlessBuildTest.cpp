@@ -298,6 +298,15 @@ void SetField(HeadlessBuildTest& test, const char* sGroup, const char* sName, An
     test.answers[sGroup][sName] = std::move(value);
 }
 
+// The format version as the text of a number that JSON reads, but not as a whole number.
+std::function<void(HeadlessBuildTest&)> VersionWrittenAs(const char* sNumber) {
+    return [sNumber](HeadlessBuildTest& test) {
+        test.answersText = test.answers.dump();
+        test.answersText.replace(test.answersText.find("\"formatVersion\":1"), 17,
+                                 std::string("\"formatVersion\":") + sNumber);
+    };
+}
+
 const RefusalCase kRefusalCases[] = {
     {"AnswersFileMissing",
      [](HeadlessBuildTest& test) { test.arguments[1] = test.work / "no-such.json"; },
@@ -312,26 +321,14 @@ const RefusalCase kRefusalCases[] = {
      "gives \"formatVersion\" as text in double quotes, but it must be a whole number, written "
      "in digits alone."},
     {"VersionBeyondTheWholeNumbers",
-     [](HeadlessBuildTest& test) {
-         test.answersText = test.answers.dump();
-         test.answersText.replace(test.answersText.find("\"formatVersion\":1"), 17,
-                                  "\"formatVersion\":18446744073709551616");
-     },
+     VersionWrittenAs("18446744073709551616"),
      "gives \"formatVersion\" as a number beyond the whole numbers an answers file can hold "
      "(from -9223372036854775808 to 18446744073709551615), but it must be a whole number"},
     {"VersionFarBeyondTheWholeNumbers",
-     [](HeadlessBuildTest& test) {
-         test.answersText = test.answers.dump();
-         test.answersText.replace(test.answersText.find("\"formatVersion\":1"), 17,
-                                  "\"formatVersion\":-99999999999999999999999");
-     },
+     VersionWrittenAs("-99999999999999999999999"),
      "gives \"formatVersion\" as a number beyond the whole numbers an answers file can hold"},
     {"VersionWithAnExponent",
-     [](HeadlessBuildTest& test) {
-         test.answersText = test.answers.dump();
-         test.answersText.replace(test.answersText.find("\"formatVersion\":1"), 17,
-                                  "\"formatVersion\":1e5");
-     },
+     VersionWrittenAs("1e5"),
      "gives \"formatVersion\" as a number written with an exponent or a decimal point, but it "
      "must be a whole number, written in digits alone."},
     {"VersionWithAFraction", [](HeadlessBuildTest& test) { test.answers["formatVersion"] = 1.5; },
