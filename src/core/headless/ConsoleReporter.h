@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/generator/GenerationReporter.h"
+#include "core/headless/CopyRate.h"
 
 namespace glimforge {
 
@@ -43,7 +44,7 @@ private:
     const ConsoleStyle m_style;
     bool m_bBarShown = false;  // the bar's line is not ended yet
     size_t m_iBarLength = 0;   // of the bar line drawn last, to blank what a shorter one leaves
-    Clock::time_point m_stepBegan;  // when the copy reported its totals
+    CopyRate m_rate;  // of the copy under way, noted as the bar is drawn
     Clock::time_point m_lastDrawn;
 };
 

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QUrl>
+
+#include "gui/seams/DesktopLauncher.h"
 
 namespace glimforge {
 
@@ -22,33 +22,9 @@ QUrl DocumentUrl(const QString& sDocument) {
 
 void QtBrowser::OpenDocument(const std::string& sDocument) {
     const QString sText = QString::fromStdString(sDocument);
-#ifndef Q_OS_WIN
-    // The desktop's launcher starts even when it then finds no browser, and Qt counts its
-    // start as the page shown: its exit code tells. It is heard out without waiting, as it
-    // may run as long as the browser it started.
-    const QString sLauncher = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (!sLauncher.isEmpty()) {
-        auto* launcher = new QProcess(&m_launchers);
-        launcher->setStandardOutputFile(QProcess::nullDevice());
-        launcher->setStandardErrorFile(QProcess::nullDevice());
-        QObject::connect(launcher, &QProcess::finished, launcher,
-                         [this, launcher, sText](int iExitCode, QProcess::ExitStatus status) {
-                             launcher->deleteLater();
-                             if (status != QProcess::NormalExit || iExitCode != 0) {
-                                 TellNotShown(sText);
-                             }
-                         });
-        QObject::connect(launcher, &QProcess::errorOccurred, launcher,
-                         [this, launcher, sText](QProcess::ProcessError error) {
-                             if (error == QProcess::FailedToStart) {
-                                 launcher->deleteLater();
-                                 TellNotShown(sText);
-                             }
-                         });
-        launcher->start(sLauncher, {sText});
+    if (LaunchThroughDesktop(m_launchers, sText, [this, sText] { TellNotShown(sText); })) {
         return;
     }
-#endif
     if (!QDesktopServices::openUrl(DocumentUrl(sText))) {
         TellNotShown(sText);
     }

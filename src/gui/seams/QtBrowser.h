@@ -17,7 +17,7 @@ private:
     void TellNotShown(const QString& sDocument);
 
     MessageBoxes& m_messageBoxes;
-    QObject m_launchers;  // the desktop launchers still heard out, on Linux
+    QObject m_launchers;  // the desktop launchers still heard out
 };
 
 }  // namespace glimforge
