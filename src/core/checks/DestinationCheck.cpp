@@ -13,6 +13,39 @@ namespace {
 
 const std::string kParagraph = "\r\n\r\n";
 
+std::string KindNamed(const char* sOne, const char* sMany, const std::vector<std::string>& names) {
+    return (names.size() == 1 ? sOne : sMany) + QuotedNames(names, kNamesTold);
+}
+
+// Names what the folder holds that stands in a run's way, and what a cut run left, which
+// the run that writes the package removes itself.
+std::string ContentsTold(const DestinationContents& contents) {
+    std::vector<std::string> parts;
+    if (!contents.plainFiles.empty()) {
+        parts.push_back(KindNamed("the file ", "the files ", contents.plainFiles));
+    }
+    if (!contents.packageFolders.empty()) {
+        parts.push_back(KindNamed("the folder ", "the folders ", contents.packageFolders) +
+                        ", whose name the package takes for a folder of its own");
+    }
+    if (!contents.links.empty()) {
+        parts.push_back(KindNamed("the symbolic link ", "the symbolic links ", contents.links));
+    }
+    std::string sTold;
+    for (const std::string& sPart : parts) {
+        sTold += (sTold.empty() ? kParagraph + "It holds " : "; ") + sPart;
+    }
+    if (!sTold.empty()) {
+        sTold += ".";
+    }
+    if (!contents.leftovers.empty()) {
+        sTold += kParagraph + "It also holds what a run of the setup wizard leaves behind when it is " +
+                 "cut off: " + LeftoverNames(contents.leftovers) +
+                 ".  The setup wizard removes these itself when it writes the package.";
+    }
+    return sTold;
+}
+
 void ListInto(DestinationInspection& inspection) {
     try {
         // The drive's root first, so that a drive that cannot be read is told as such
@@ -20,11 +53,11 @@ void ListInto(DestinationInspection& inspection) {
         if (const std::string sRoot = DriveRootOf(inspection.path); !sRoot.empty()) {
             ListFolder(sRoot);
         }
-        const FolderListing listing = ListFolder(inspection.path);
-        inspection.plainFiles = listing.plainFiles;
-        if (!listing.links.empty()) {
+        inspection.contents = ReadDestinationContents(inspection.path);
+        const DestinationContents& contents = inspection.contents;
+        if (!contents.links.empty()) {
             inspection.state = DestinationState::HoldsLinks;
-        } else if (!listing.plainFiles.empty()) {
+        } else if (!contents.TakesAPackage()) {
             inspection.state = DestinationState::HoldsFiles;
         } else {
             // Found now rather than as a failure of every step at Finish.
@@ -104,15 +137,24 @@ std::string DestinationRefusal(const DestinationInspection& inspection) {
                    "setup files, "
                    "or pick one in the list of folders.";
         case DestinationState::HoldsFiles:
+            if (inspection.contents.plainFiles.empty()) {
+                return inspection.path + kParagraph +
+                       "The destination directory already holds an entry of a name that the "
+                       "package takes for a folder of its own.  Please remove it from this "
+                       "directory or select a new directory." +
+                       ContentsTold(inspection.contents);
+            }
             return inspection.path + kParagraph +
                    "The destination directory already contains files.  Setup wizard requires an "
                    "empty directory to create the distribution program.  Please remove all files "
-                   "from this directory or select a new directory.";
+                   "from this directory or select a new directory." +
+                   ContentsTold(inspection.contents);
         case DestinationState::HoldsLinks:
             return inspection.path + kParagraph +
                    "The destination directory holds symbolic links, which could lead the setup "
                    "files out of it.  "
-                   "Please remove the links from this directory or select a new directory.";
+                   "Please remove the links from this directory or select a new directory." +
+                   ContentsTold(inspection.contents);
         case DestinationState::NotAFolder:
             return inspection.path + kParagraph +
                    "This is a file, not a directory.  Please select a directory for the setup "

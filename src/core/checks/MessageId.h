@@ -19,6 +19,7 @@ enum class MessageId {
     ContentListFull,
     CatalogueUnreadable,
     DestinationInUse,
+    LeftoversRemoved,
     PackageNotPlanned,
     StepFailed,
     SetupKitCopyFailed,

@@ -31,7 +31,7 @@ int BuildFromAnswers(const ProgramRequest& request, const BuildEnvironment& envi
                      std::ostream& out, std::ostream& err) {
     PackageAnswers answers;
     std::optional<PackagePlan> plan;
-    FolderLock claim;  // held until the package is written
+    DestinationClaim claim;  // held until the package is written
     try {
         RequestAnswers requestAnswers(request, environment.applicationFolder, err);
         answers = requestAnswers.Judged(true);
@@ -42,6 +42,9 @@ int BuildFromAnswers(const ProgramRequest& request, const BuildEnvironment& envi
     } catch (const Failure& refusal) {
         err << ConsoleLines(refusal.Description()) << "\nNothing was built." << std::endl;
         return kExitRefused;
+    }
+    if (!claim.sCleared.empty()) {
+        err << ConsoleLines(claim.sCleared) << std::endl;  // told even when quiet: it removed files
     }
     // JSON lines keep the output to themselves; the steps are told on the error stream.
     std::ostream& progress = request.format == FindingsFormat::Json ? err : out;

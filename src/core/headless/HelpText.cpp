@@ -26,9 +26,10 @@ from the answers file's own folder.
 startup entry. It prints the pre-flight check's findings, as page 7 of the wizard
 shows them, then checks the destination: a missing destination folder is made when
 its parent folder exists; one that holds files, that cannot be written into, or that
-another run is writing into, is refused. It then runs the six steps of Finish, printing a line as each starts and
-every failure with the description the wizard would show. A failing step does not
-stop the build. On a console, the copy of the content files shows its progress on
+another run is writing into, is refused. What an interrupted run left in it is removed,
+and the build says so. It then runs the six steps of Finish, printing a line as each
+starts and every failure with the description the wizard would show. A failing step
+does not stop the build. On a console, the copy of the content files shows its progress on
 one line, redrawn in place: the files and bytes copied of the total, the rate and
 the time left. Sent to a file or a pipe, the output has the step lines only.
 

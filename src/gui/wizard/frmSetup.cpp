@@ -199,7 +199,7 @@ void frmSetup::cmdGenSetup_Click() {
     const PackageAnswers answers = CollectAnswers();
     GenerationOutcome outcome;
     {
-        FolderLock claim;  // held until the package is written
+        DestinationClaim claim;  // held until the package is written
         try {
             claim = ClaimDestination(answers.packageDirectory);
         } catch (const Failure& refusal) {
@@ -207,6 +207,11 @@ void frmSetup::cmdGenSetup_Click() {
                 this, {MessageId::DestinationInUse, QString::fromStdString(refusal.Description()),
                        MessageIcon::Warning});
             return;
+        }
+        if (!claim.sCleared.empty()) {
+            m_seams.messageBoxes.Show(this, {MessageId::LeftoversRemoved,
+                                             QString::fromStdString(claim.sCleared),
+                                             MessageIcon::Information});
         }
         WaitPointer hourglass;
         frmProgress progress(this);

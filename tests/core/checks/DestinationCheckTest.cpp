@@ -143,7 +143,7 @@ TEST(DestinationInspectionFormTest, MessagesNameTheFullPath) {
                   "requires an empty "
                   "directory to create the distribution program.  Please remove all files from "
                   "this directory or "
-                  "select a new directory.");
+                  "select a new directory.\r\n\r\nIt holds the file \"index.htm\".");
     EXPECT_EQ(DestinationMissingQuestion("/x/new"),
               "/x/new\r\n\r\nThis directory doesn't exist.  Do you want to create it?");
     EXPECT_EQ(DestinationNotCreatedMessage("/x/new"), "/x/new\r\n\r\nThe destination directory could not be created.");

@@ -132,12 +132,10 @@ TEST_F(HeadlessBuildTest, QuietPrintsOnlyTheFailures) {
     EXPECT_TRUE(Exists(InPackage(JoinPath("support", "index.htm"))));
 
     fs::remove_all(ToNativePath(packageDirectory));
-    fs::create_directories(ToNativePath(InPackage("support")));  // fails the content copy
+    fs::remove(ToNativePath(appFolder.SetupKitFile("Glimvane.sss")));  // fails the host copy
     EXPECT_EQ(Build(out, err), kExitStepFailed);
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(err.str().rfind("Step 4 of 6: Copying the content files failed.\n"
-                              "A file or folder of that name already exists",
-                              0),
+    EXPECT_EQ(err.str().rfind("Step 1 of 6: Copying the screen saver host failed.\nThe file", 0),
               0u)
         << err.str();
 }
@@ -156,20 +154,19 @@ TEST_F(HeadlessBuildTest, TicksDependenciesInTheListsOrderAndSpelling) {
 }
 
 TEST_F(HeadlessBuildTest, AFailingStepIsToldInItsPlaceAndTheRunGoesOn) {
-    // A folder in the package directory leaves it empty, and fails the content copy.
-    fs::create_directories(ToNativePath(InPackage("support")));
+    fs::remove(ToNativePath(appFolder.SetupKitFile("Glimvane.sss")));  // fails the host copy
     std::ostringstream console;  // both streams, to see the order
 
     WriteAnswers();
     EXPECT_EQ(Build(console, console), kExitStepFailed);
 
     const std::string sConsole = console.str();
-    const size_t iFailure = sConsole.find("A file or folder of that name already exists");
-    EXPECT_LT(sConsole.find("Step 4 of 6: Copying the content files failed."), iFailure)
+    const size_t iFailure = sConsole.find("Glimvane.sss");
+    EXPECT_LT(sConsole.find("Step 1 of 6: Copying the screen saver host failed."), iFailure)
         << sConsole;
-    EXPECT_LT(iFailure, sConsole.find("Step 5 of 6")) << sConsole;
+    EXPECT_LT(iFailure, sConsole.find("Step 2 of 6")) << sConsole;
     EXPECT_NE(sConsole.find("The package is incomplete: 1 of 6 steps failed:\n"
-                            "Step 4 of 6: Copying the content files\n"
+                            "Step 1 of 6: Copying the screen saver host\n"
                             "The other steps were done."),
               std::string::npos)
         << sConsole;

@@ -145,14 +145,5 @@ TEST_F(DependenciesFinishTest, TickedEntriesReachThePackageInListOrder) {
               "\"charts\",\"2\",\"y\",\"charts.exe\"\r\n\"Video\",\"1\",\"x\",\"video.exe\"\r\n");
 }
 
-TEST_F(DependenciesFinishTest, ExistingDependenciesFolderIsReportedAndNothingCopied) {
-    fs::create_directory(ToNativePath(packageDirectory + "dependencies"));
-    seams.messageBoxes.Expect({MessageId::StepFailed, MessageIcon::Error, MessageButtons::Ok, "Glimforge",
-                               "Step 6 of 6: Copying the dependencies failed."});
-    TickAllAndFinish();
-    EXPECT_TRUE(fs::is_empty(ToNativePath(packageDirectory + "dependencies")));
-    EXPECT_EQ(seams.modalWindows.Shown(), QStringList{"frmSetupComplete"});
-}
-
 }  // namespace
 }  // namespace glimforge::test

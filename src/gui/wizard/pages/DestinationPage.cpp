@@ -46,7 +46,7 @@ bool DestinationPage::ValidateDestination() {
     // A relative destination is read as the author sees it: from the folder the list shows.
     const DestinationInspection inspection =
         InspectDestination(txtSetupDest->text().toStdString(), dirSetup->Path().toStdString());
-    filNameOnly->SetFiles(inspection.plainFiles);
+    filNameOnly->SetFiles(inspection.contents.plainFiles);
     if (IsExistingFolder(inspection.state)) {
         ShowInDirectoryList(inspection.path);
     }
