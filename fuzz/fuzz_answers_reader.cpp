@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string sText(reinterpret_cast<const char*>(data), size);
     try {
         glimforge::AnswersJudgement judgement;
-        judgement.dependencyList = [] { return std::vector<std::string>{"Sample - Sound Pack"}; };
+        judgement.dependencyOffer = [] { return glimforge::DependencyOffer{{"Sample - Sound Pack"}, {}}; };
         glimforge::JudgeAnswers(
             glimforge::ReadAnswersText(sText, "/nonexistent/glimforge-fuzz/answers.json"),
             judgement);

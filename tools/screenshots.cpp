@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -50,7 +51,8 @@ int main(int argc, char* argv[]) {
     glimforge::QtSeams realSeams;
     GrabbingModalWindows grabber(output,
                                  {QStringLiteral("preflight.png"), QStringLiteral("complete.png"),
-                                  QStringLiteral("complete-long.png"), QStringLiteral("about.png"),
+                                  QStringLiteral("complete-long.png"), QStringLiteral("incomplete.png"),
+                                  QStringLiteral("about.png"),
                                   QStringLiteral("filedetails.png")});
     const glimforge::Seams real = realSeams.Get();
     const glimforge::Seams seams{real.messageBoxes, real.fileDialogs, grabber, real.browser,
@@ -89,12 +91,29 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     progress.grab().save(output.filePath(QStringLiteral("progress.png")));
     progress.close();
+    // The completion window offers a Setup.exe only where there is one.
+    const auto packageWithSetup = [&](const QString& sRelative) {
+        const QString sDirectory = QDir(packageFolder.path()).filePath(sRelative) + QDir::separator();
+        QDir().mkpath(sDirectory);
+        QFile setup(sDirectory + QStringLiteral("Setup.exe"));
+        setup.open(QIODevice::WriteOnly);
+        return QDir::toNativeSeparators(sDirectory);
+    };
+    glimforge::GenerationOutcome everyStepDone;
+    everyStepDone.steps.fill(glimforge::StepResult::Done);
     glimforge::frmSetupComplete complete(seams, &wizard);
-    complete.DisplaySetupInfo(QStringLiteral("C:\\My Screen Savers\\Night Sky\\"), &wizard);
+    complete.DisplaySetupInfo(packageWithSetup(QStringLiteral("Night Sky")), everyStepDone, &wizard);
     glimforge::frmSetupComplete completeLong(seams, &wizard);
-    completeLong.DisplaySetupInfo(QStringLiteral("C:\\Users\\Author\\Documents\\My Screen "
-                                                 "Savers\\Packages for the Web\\2024\\Night Sky\\"),
-                                  &wizard);
+    completeLong.DisplaySetupInfo(
+        packageWithSetup(QStringLiteral("Users/Author/Documents/My Screen Savers/Packages for the Web/2024/Night Sky")),
+        everyStepDone, &wizard);
+    glimforge::GenerationOutcome kitAndContentFailed = everyStepDone;
+    kitAndContentFailed.steps[1] = glimforge::StepResult::Failed;
+    kitAndContentFailed.steps[3] = glimforge::StepResult::Failed;
+    glimforge::frmSetupComplete incomplete(seams, &wizard);
+    incomplete.DisplaySetupInfo(QDir::toNativeSeparators(QDir(packageFolder.path()).filePath(QStringLiteral("Sky"))) +
+                                    QDir::separator(),
+                                kitAndContentFailed, &wizard);
     wizard.findChild<QAction*>(QStringLiteral("mnuHelpSub5"))->trigger();  // About Glimforge
     auto* files = wizard.findChild<QListWidget*>(QStringLiteral("lstFiles"));
     files->setCurrentRow(files->count() - 1);

@@ -1,6 +1,9 @@
 #include "core/answers/AnswersFields.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <utility>
 #include <vector>
@@ -8,6 +11,7 @@
 #include "core/answers/AnswersFormat.h"
 #include "core/platform/Failure.h"
 #include "core/platform/Text.h"
+#include "core/platform/UnicodeForm.h"
 
 namespace glimforge {
 
@@ -31,12 +35,28 @@ std::string KindPhrase(Kind kind) {
             return "a group of fields in braces";
         case Kind::null:
             return "null";
-        case Kind::number_integer:
-        case Kind::number_unsigned:
-            return "a whole number";
         default:
-            return "a number with a fraction";
+            return "a whole number";
     }
+}
+
+// What the value is, in the words of KindPhrase. JSON reads a whole number beyond the
+// 64-bit ones, and one written with an exponent or a decimal point, as a fraction would be
+// read; neither is called one.
+std::string ValuePhrase(const AnswersJson& value) {
+    if (!value.is_number_float()) {
+        return KindPhrase(value.type());
+    }
+    const double number = value.get<double>();
+    if (std::floor(number) != number) {
+        return "a number with a fraction";
+    }
+    if (number >= 18446744073709551616.0 || number < -9223372036854775808.0) {  // 2^64, -2^63
+        return "a number beyond the whole numbers an answers file can hold (from " +
+               std::to_string(std::numeric_limits<std::int64_t>::min()) + " to " +
+               std::to_string(std::numeric_limits<std::uint64_t>::max()) + ")";
+    }
+    return "a number written with an exponent or a decimal point";
 }
 
 // The parser's own words, without its exception tag.
@@ -148,6 +168,13 @@ std::string ContentPathField(size_t iFile) {
 }
 
 AnswersJson AnswersFields::Parse(const std::string& sText) const {
+    // The parser would call the first zero byte an invalid literal. A UTF-8 byte-order mark
+    // is passed over.
+    if (const std::string sForm = WideUnicodeForm(sText); !sForm.empty()) {
+        Refuse("is saved as " + sForm +
+               ", but an answers file is UTF-8 text. Save it as UTF-8 (with or without a "
+               "byte-order mark), or save the answers again from the wizard's last page.");
+    }
     AnswersJson parsed;
     FieldsGivenOnceBuilder builder(parsed, *this);
     if (AnswersJson::sax_parse(sText, &builder)) {
@@ -247,8 +274,8 @@ bool AnswersFields::IsOfKind(const AnswersJson& value, Kind kind) {
 
 void AnswersFields::RefuseKind(const AnswersJson& value, const std::string& sPath,
                                Kind kind) const {
-    Refuse("gives " + Quoted(sPath) + " as " + KindPhrase(value.type()) + ", but it must be " +
-           KindPhrase(kind) + ".");
+    Refuse("gives " + Quoted(sPath) + " as " + ValuePhrase(value) + ", but it must be " +
+           KindPhrase(kind) + (kind == Kind::number_integer ? ", written in digits alone." : "."));
 }
 
 }  // namespace glimforge

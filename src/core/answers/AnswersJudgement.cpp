@@ -43,11 +43,21 @@ std::string Problem(const AnswersFile& file, const Refusal& refusal) {
                    std::to_string(CharacterCount(answers.name)) +
                    " characters, but a screen saver name holds at most " +
                    std::to_string(kLongestScreenSaverName) + ". Shorten it.";
-        case RefusalRule::DependencyNotOffered:
-            return "ticks the dependency " + Quoted(answers.dependencies.at(refusal.item)) +
-                   " in " + Quoted(ElementPath(AnswersField::kDependencies, refusal.item)) +
-                   ", but the dependency catalogue offers no such dependency to tick there. "
-                   "Leave it out of the answers file, or add it to the catalogue.";
+        case RefusalRule::DependencyNotOffered: {
+            const std::string sTicks =
+                "ticks the dependency " + Quoted(answers.dependencies.at(refusal.item)) + " in " +
+                Quoted(ElementPath(AnswersField::kDependencies, refusal.item)) + ", but ";
+            if (!refusal.reason.empty()) {
+                return sTicks +
+                       "the dependency catalogue could not be read whole, and no record read "
+                       "offers it to tick there:\r\n" +
+                       refusal.reason + "\r\nMend the catalogue, or leave the dependency out of "
+                       "the answers file.";
+            }
+            return sTicks +
+                   "the dependency catalogue offers no such dependency to tick there. Leave it "
+                   "out of the answers file, or add it to the catalogue.";
+        }
         case RefusalRule::TooManyContentFiles:
             return "lists " + std::to_string(answers.contentFiles.size()) +
                    " content files, but the content list holds at most " +
@@ -96,9 +106,13 @@ PackageAnswers JudgeAnswers(AnswersFile file, const AnswersJudgement& judgement)
     std::vector<std::string> ticked;
     if (!answers.dependencies.empty()) {
         // The catalogue is of no concern to answers that tick nothing.
-        const std::vector<std::string> listNames = judgement.dependencyList();
-        RefuseFirst(file, CheckDependenciesPage(answers, listNames));
-        ticked = TickedInListOrder(answers.dependencies, listNames);
+        const DependencyOffer offer = judgement.dependencyOffer();
+        std::vector<Refusal> refusals = CheckDependenciesPage(answers, offer.names);
+        for (Refusal& refusal : refusals) {
+            refusal.reason = offer.unreadRest;  // the name may stand in the part not read
+        }
+        RefuseFirst(file, refusals);
+        ticked = TickedInListOrder(answers.dependencies, offer.names);
     }
     RefuseFirst(file, CheckContentPage(answers));
     RefuseFirst(file, CheckScreensPage(answers));

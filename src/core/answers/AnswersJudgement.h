@@ -6,6 +6,7 @@
 
 #include "core/answers/AnswersFileReader.h"
 #include "core/checks/Refusal.h"
+#include "core/content/DependencyCatalogue.h"
 
 namespace glimforge {
 
@@ -15,8 +16,8 @@ std::string AnswersFileRefusal(const AnswersFile& file, const Refusal& refusal);
 
 // What the pages' checks need besides the answers of the file.
 struct AnswersJudgement {
-    // Page 3's list, in its order; asked for only when the answers tick a dependency.
-    std::function<std::vector<std::string>()> dependencyList;
+    // Page 3's list; asked for only when the answers tick a dependency.
+    std::function<DependencyOffer()> dependencyOffer;
     // Page 2's check, where the caller has one: it may take the destination from elsewhere
     // and word its own refusal. A use that builds nothing passes the destination over.
     std::function<void()> checkDestination;

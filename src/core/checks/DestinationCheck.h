@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/checks/DestinationContents.h"
+
 namespace glimforge {
 
 // What a destination typed on page 2 (or given to --build) is, as the destination check
@@ -11,11 +13,12 @@ namespace glimforge {
 enum class DestinationState {
     NotGiven,    // nothing but blanks was given
     Missing,     // nothing of that name: it can be made
-    Empty,       // an existing folder without plain files or symbolic links
-    HoldsFiles,  // an existing folder with plain files
-    HoldsLinks,  // an existing folder with symbolic links, which a write could follow out of it
+    Empty,       // an existing folder that takes a package; a cut run's leftovers may be there
+    HoldsFiles,  // an existing folder with plain files, or with an entry in a package folder's way
+    HoldsLinks,  // symbolic links in it or in a package folder, which a write could follow out
     NotAFolder,  // a file of that name
     Unreadable,  // there, but it cannot be listed
+    NotWritable,  // an empty folder, but no file can be made in it
     CurrentFolderGone,  // relative, and the current folder it is taken from cannot be found
 };
 
@@ -25,13 +28,16 @@ bool IsExistingFolder(DestinationState state);
 struct DestinationInspection {
     DestinationState state = DestinationState::NotGiven;
     std::string path;                     // full path, without the blanks around it
-    std::vector<std::string> plainFiles;  // the plain files the folder holds
-    std::string reason;                   // the system's reason when it cannot be read
+    DestinationContents contents;  // of an existing folder that could be listed
+    std::string reason;  // the system's reason when it cannot be read or written
 };
 
-// Inspects the destination without its leading and trailing blanks; a relative one is
-// taken from the current folder. Changes nothing on disk.
-DestinationInspection InspectDestination(const std::string& sTyped);
+// Inspects the destination without its leading and trailing blanks. A relative one is
+// taken from the base folder (page 2 gives the folder its list shows), or from the current
+// folder when none is given. Whether an empty folder can be written is tried with a file
+// that it removes again: nothing it makes stays.
+DestinationInspection InspectDestination(const std::string& sTyped,
+                                         const std::string& sBaseFolder = {});
 
 // Makes the missing destination, one level. A Failure with the could-not-be-created
 // message and the system's reason when it cannot.

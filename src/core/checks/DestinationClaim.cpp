@@ -14,8 +14,9 @@ std::string ChangedMessage(const DestinationInspection& inspection) {
     std::string sNow;
     if (inspection.state == DestinationState::Missing) {
         sNow = "It no longer exists.  Select the directory again.";
-    } else if (inspection.state == DestinationState::HoldsFiles) {
-        sNow = "It now holds files: " + ListedNames(inspection.plainFiles, 5) +
+    } else if (inspection.state == DestinationState::HoldsFiles &&
+               !inspection.contents.plainFiles.empty()) {
+        sNow = "It now holds files: " + ListedNames(inspection.contents.plainFiles, kNamesTold) +
                ".  Please remove them from this directory or select a new directory.";
     } else {
         sNow = DestinationRefusal(inspection);
@@ -32,10 +33,10 @@ std::string ChangedMessage(const DestinationInspection& inspection) {
 
 }  // namespace
 
-FolderLock ClaimDestination(const std::string& sPackageDirectory) {
-    FolderLock lock;
+DestinationClaim ClaimDestination(const std::string& sPackageDirectory) {
+    DestinationClaim claim;
     std::string sReason;
-    const FolderLock::Outcome outcome = lock.Take(sPackageDirectory, sReason);
+    const FolderLock::Outcome outcome = claim.lock.Take(sPackageDirectory, sReason);
     const DestinationInspection inspection = InspectDestination(sPackageDirectory);
     if (outcome == FolderLock::Outcome::HeldElsewhere) {
         throw Failure(inspection.path + kParagraph +
@@ -51,7 +52,21 @@ FolderLock ClaimDestination(const std::string& sPackageDirectory) {
                       "The destination directory cannot be held for this run: " + sReason +
                       ".  Nothing was written into it.");
     }
-    return lock;
+    const std::vector<Leftover>& leftovers = inspection.contents.leftovers;
+    if (!leftovers.empty()) {
+        if (const std::string sProblem = RemoveLeftovers(inspection.path, leftovers);
+            !sProblem.empty()) {
+            throw Failure(inspection.path + kParagraph +
+                          "What a run of the setup wizard leaves behind when it is cut off "
+                          "cannot be removed from this directory: " +
+                          sProblem + ".  Please remove it yourself.  Nothing was written into it.");
+        }
+        claim.sCleared = inspection.path + kParagraph +
+                         "The setup wizard has removed what a run of it leaves behind in this "
+                         "directory when it is cut off: " +
+                         LeftoverNames(leftovers) + ".";
+    }
+    return claim;
 }
 
 }  // namespace glimforge

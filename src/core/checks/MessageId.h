@@ -19,6 +19,8 @@ enum class MessageId {
     ContentListFull,
     CatalogueUnreadable,
     DestinationInUse,
+    LeftoversRemoved,
+    PackageNotPlanned,
     StepFailed,
     SetupKitCopyFailed,
     AnswersNotSaved,

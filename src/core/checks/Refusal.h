@@ -39,7 +39,9 @@ struct Refusal {
     std::size_t item = 0;       // the dependency or content file refused, counted from 0
     std::size_t firstItem = 0;  // ContentFileNameTaken: the content file that has the name
     std::string ScreenEntries::*screen = nullptr;  // the page-5 entry refused
-    std::string reason;  // ContentFileNameUnfit, ContentFileNotThere: what is wrong, as a phrase
+    // ContentFileNameUnfit, ContentFileNotThere: what is wrong, as a phrase.
+    // DependencyNotOffered: why the catalogue was not read whole, when it was not.
+    std::string reason;
 };
 
 // A refusal passed on as a Failure, in the words of the place the answers came from, with

@@ -2,6 +2,7 @@
 
 #include "core/checks/PageChecks.h"
 #include "core/platform/CodePage.h"
+#include "core/platform/FileNameLength.h"
 #include "core/platform/Utf8.h"
 #include "core/platform/Text.h"
 #include "core/platform/WindowsFileName.h"
@@ -35,6 +36,13 @@ std::string ScreenSaverNameProblem(const std::string& sName) {
     if (!sCharacter.empty()) {
         return UnfitNameMessage(sName, "holds the character \"" + sCharacter +
                        "\", which the package's 8-bit setup and settings files cannot hold");
+    }
+    // The longest names it gives, "name.sc_" and "name.ini", and "name.scr" once installed.
+    const std::string sLengthProblem = FileNameLengthProblem(sName + ".ini");
+    if (!sLengthProblem.empty()) {
+        return UnfitNameMessage(
+            sName, "is too long for this system: its settings file's name (the name and "
+                   "\".ini\") " + sLengthProblem);
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "core/content/DependencyCatalogueReader.h"
 #include "core/platform/Collation.h"
+#include "core/platform/Failure.h"
 #include "core/platform/NativePath.h"
 
 namespace glimforge {
@@ -14,16 +15,18 @@ std::string DependencyCataloguePath(const std::string& sApplicationFolder) {
     return JoinPath(DependencyFolder(sApplicationFolder), kCatalogueName);
 }
 
-void ReadDependencyNames(const std::string& sApplicationFolder, std::vector<std::string>& names) {
-    DependencyCatalogueReader catalogue(DependencyCataloguePath(sApplicationFolder));
-    while (!catalogue.AtEnd()) {
-        names.push_back(catalogue.ReadRecord().name);
+DependencyOffer ReadDependencyOffer(const std::string& sApplicationFolder) {
+    DependencyOffer offer;
+    try {
+        DependencyCatalogueReader catalogue(DependencyCataloguePath(sApplicationFolder));
+        while (!catalogue.AtEnd()) {
+            offer.names.push_back(catalogue.ReadRecord().name);
+        }
+    } catch (const Failure& failure) {
+        offer.unreadRest = failure.Description();
     }
-}
-
-std::vector<std::string> DependencyListOrder(std::vector<std::string> catalogueNames) {
-    SortAlphabetically(catalogueNames);
-    return catalogueNames;
+    SortAlphabetically(offer.names);
+    return offer;
 }
 
 }  // namespace glimforge

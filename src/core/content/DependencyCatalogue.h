@@ -14,12 +14,16 @@ inline const std::string kCatalogueName = "dependencies.txt";
 std::string DependencyFolder(const std::string& sApplicationFolder);
 std::string DependencyCataloguePath(const std::string& sApplicationFolder);
 
-// Adds the names of the catalogue's records to names, in catalogue order. A Failure
-// when the catalogue cannot be read to its end; the names read before it stay.
-void ReadDependencyNames(const std::string& sApplicationFolder, std::vector<std::string>& names);
+// Page 3's list as the catalogue fills it.
+struct DependencyOffer {
+    // The names of the catalogue's records in the list's order: alphabetical without regard
+    // to case, equal names in the catalogue's order.
+    std::vector<std::string> names;
+    // Why the catalogue could not be read to its end, naming the line where reading stopped;
+    // empty when it was. The names of the records before that line are offered.
+    std::string unreadRest;
+};
 
-// The names as the page-3 list shows them: in alphabetical order without regard to
-// case, equal names in the catalogue's order.
-std::vector<std::string> DependencyListOrder(std::vector<std::string> catalogueNames);
+DependencyOffer ReadDependencyOffer(const std::string& sApplicationFolder);
 
 }  // namespace glimforge

@@ -130,9 +130,11 @@ bool DependencyCatalogueReader::AtLineEnd() const {
     return AtEnd() || m_sText[m_position] == '\r' || m_sText[m_position] == '\n';
 }
 
+// Reading stops at the line, so that a record is never taken from the middle of another.
 void DependencyCatalogueReader::Fail(int iLine, const std::string& sProblem) const {
-    throw Failure("Line " + std::to_string(iLine) + " of the dependency catalogue \"" + m_sPath +
-                  "\" " + sProblem);
+    const std::string sLine = std::to_string(iLine);
+    throw Failure("Line " + sLine + " of the dependency catalogue \"" + m_sPath + "\" " +
+                  sProblem + " The records after line " + sLine + " were not read.");
 }
 
 }  // namespace glimforge

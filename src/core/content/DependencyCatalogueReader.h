@@ -22,7 +22,7 @@ public:
 
     bool AtEnd() const { return m_position == m_sText.size(); }
 
-    // The next record; a Failure when it is not four fields.
+    // The next record; a Failure when it is not four fields, which ends the reading.
     DependencyRecord ReadRecord();
 
 private:

@@ -24,7 +24,7 @@ public:
     virtual void Progress(const CopyProgress&) {}
 
     // A step failed; the run goes on with the next step.
-    virtual void StepFailed(const std::string& sDescription) = 0;
+    virtual void StepFailed(GenerationStep step, const std::string& sDescription) = 0;
 
     // A copy of the setup kit failed; the kit copy ends and the run goes on.
     virtual void SetupKitCopyFailed(const std::string& sDescription, const std::string& sSource,

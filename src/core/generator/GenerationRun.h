@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/generator/GenerationOutcome.h"
 #include "core/generator/GenerationReporter.h"
 #include "core/generator/PackagePlan.h"
 #include "core/model/PackageAnswers.h"
@@ -16,8 +17,8 @@ struct GenerationContext {
 
 // Writes the package of the answers as their plan says, in six fixed steps; the content
 // copy's progress counts against the plan's byte total. A failing step is reported and the
-// run goes on with the next one, so the call always returns.
-void CreateSetupFiles(const PackageAnswers& answers, const PackagePlan& plan,
-                      const GenerationContext& context);
+// run goes on with the next one, so the call always returns, with how each step went.
+GenerationOutcome CreateSetupFiles(const PackageAnswers& answers, const PackagePlan& plan,
+                                   const GenerationContext& context);
 
 }  // namespace glimforge

@@ -29,4 +29,8 @@ std::string StepHeading(GenerationStep step) {
            std::to_string(kGenerationStepCount) + ": " + StepTitle(step);
 }
 
+std::string StepFailureText(GenerationStep step, const std::string& sDescription) {
+    return StepHeading(step) + " failed.\r\n" + sDescription;
+}
+
 }  // namespace glimforge

@@ -20,4 +20,8 @@ constexpr int kGenerationStepCount = 6;
 // "Step 4 of 6: Copying the content files".
 std::string StepHeading(GenerationStep step);
 
+// What the author is told when the step has failed, the system's description after the
+// step: "Step 4 of 6: Copying the content files failed.", CR LF, the description.
+std::string StepFailureText(GenerationStep step, const std::string& sDescription);
+
 }  // namespace glimforge

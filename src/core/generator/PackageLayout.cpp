@@ -2,6 +2,7 @@
 
 #include "core/content/DependencyCatalogue.h"
 #include "core/content/FileNameOnly.h"
+#include "core/model/PackageFolders.h"
 #include "core/platform/Failure.h"
 #include "core/platform/NativePath.h"
 #include "core/platform/Text.h"
@@ -11,7 +12,6 @@ namespace glimforge {
 namespace {
 
 const std::string kSetupKitFolder = "setupkit";
-const std::string kSupportFolder = "support";
 const std::string kHostTemplate = "Glimvane.sss";
 const std::string kSetupListName = "Setup.lst";
 const std::string kSetupProgramName = "Setup.exe";
@@ -84,7 +84,7 @@ std::string PackageLayout::SetupProgram() const {
 }
 
 std::string PackageLayout::SupportFolder() const {
-    return PathInPackage(m_sPackageDirectory, {kSupportFolder});
+    return PathInPackage(m_sPackageDirectory, {kSupportFolderName});
 }
 
 std::string PackageLayout::ContentCopy(const std::string& sContentPath) const {
@@ -102,7 +102,7 @@ std::string PackageLayout::SettingsFile() const {
 }
 
 std::string PackageLayout::SupportFile(const std::string& sName) const {
-    return PathInPackage(m_sPackageDirectory, {kSupportFolder, sName});
+    return PathInPackage(m_sPackageDirectory, {kSupportFolderName, sName});
 }
 
 std::string PackageLayout::DependencyCatalogue() const {

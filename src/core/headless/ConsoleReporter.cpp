@@ -64,18 +64,16 @@ void ConsoleReporter::EndBar() {
     }
 }
 
-void ConsoleReporter::StepFailed(const std::string& sDescription) {
+void ConsoleReporter::StepFailed(GenerationStep step, const std::string& sDescription) {
     EndBar();
-    ++m_iFailedSteps;
-    m_err << "Failed: " << ConsoleLines(sDescription) << std::endl;
+    m_err << ConsoleLines(StepFailureText(step, sDescription)) << std::endl;
 }
 
 void ConsoleReporter::SetupKitCopyFailed(const std::string& sDescription,
                                          const std::string& sSource, const std::string& sTarget) {
     EndBar();
-    ++m_iFailedSteps;
-    m_err << "Error Copying Setup Files: " << ConsoleLines(sDescription) << "\n  from " << sSource
-          << "\n  to " << sTarget << std::endl;
+    m_err << ConsoleLines(StepFailureText(GenerationStep::SetupKitCopy, sDescription))
+          << "\n  from " << sSource << "\n  to " << sTarget << std::endl;
 }
 
 }  // namespace glimforge

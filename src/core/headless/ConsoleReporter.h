@@ -28,11 +28,9 @@ public:
 
     void StepStarting(GenerationStep step) override;
     void Progress(const CopyProgress& progress) override;
-    void StepFailed(const std::string& sDescription) override;
+    void StepFailed(GenerationStep step, const std::string& sDescription) override;
     void SetupKitCopyFailed(const std::string& sDescription, const std::string& sSource,
                             const std::string& sTarget) override;
-
-    int FailedSteps() const { return m_iFailedSteps; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -44,7 +42,6 @@ private:
     std::ostream& m_out;
     std::ostream& m_err;
     const ConsoleStyle m_style;
-    int m_iFailedSteps = 0;    // each failing step reports once
     bool m_bBarShown = false;  // the bar's line is not ended yet
     size_t m_iBarLength = 0;   // of the bar line drawn last, to blank what a shorter one leaves
     CopyRate m_rate;  // of the copy under way, noted as the bar is drawn

@@ -31,7 +31,7 @@ int BuildFromAnswers(const ProgramRequest& request, const BuildEnvironment& envi
                      std::ostream& out, std::ostream& err) {
     PackageAnswers answers;
     std::optional<PackagePlan> plan;
-    FolderLock claim;  // held until the package is written
+    DestinationClaim claim;  // held until the package is written
     try {
         RequestAnswers requestAnswers(request, environment.applicationFolder, err);
         answers = requestAnswers.Judged(true);
@@ -43,6 +43,9 @@ int BuildFromAnswers(const ProgramRequest& request, const BuildEnvironment& envi
         err << ConsoleLines(refusal.Description()) << "\nNothing was built." << std::endl;
         return kExitRefused;
     }
+    if (!claim.sCleared.empty()) {
+        err << ConsoleLines(claim.sCleared) << std::endl;  // told even when quiet: it removed files
+    }
     // JSON lines keep the output to themselves; the steps are told on the error stream.
     std::ostream& progress = request.format == FindingsFormat::Json ? err : out;
     const ConsoleStyle style = ConsoleStyleOf(request, environment);
@@ -51,10 +54,10 @@ int BuildFromAnswers(const ProgramRequest& request, const BuildEnvironment& envi
                  << Quoted(answers.packageDirectory) << std::endl;
     }
     ConsoleReporter reporter(progress, err, style);
-    CreateSetupFiles(answers, *plan, {environment.decimalSeparator, reporter});
-    if (reporter.FailedSteps() > 0) {
-        err << "The package is incomplete: " << reporter.FailedSteps() << " of "
-            << kGenerationStepCount << " steps failed." << std::endl;
+    const GenerationOutcome outcome =
+        CreateSetupFiles(answers, *plan, {environment.decimalSeparator, reporter});
+    if (!outcome.Complete()) {
+        err << ConsoleLines(IncompletePackageText(outcome)) << std::endl;
         return kExitStepFailed;
     }
     if (style != ConsoleStyle::Quiet) {

@@ -9,7 +9,7 @@ namespace glimforge {
 
 // The program's exit codes without a window.
 constexpr int kExitBuilt = 0;       // every step succeeded (or the help was shown)
-constexpr int kExitStepFailed = 1;  // the package was built, but a step failed
+constexpr int kExitStepFailed = 1;  // a step failed: the package is incomplete, or not built
 constexpr int kExitRefused = 2;     // nothing was built: the answers or the arguments were refused
 constexpr int kExitUnexpected = 3;  // an error no check foresaw stopped the program; it says which
 // --check, which builds nothing, says whether the pre-flight check found a warning.

@@ -25,10 +25,11 @@ from the answers file's own folder.
 --build checks the answers as the wizard's pages do: the screen saver name and the
 startup entry. It prints the pre-flight check's findings, as page 7 of the wizard
 shows them, then checks the destination: a missing destination folder is made when
-its parent folder exists; one that holds files, or that another run is writing into,
-is refused. It then runs the six steps of Finish, printing a line as each starts and
-every failure with the description the wizard would show. A failing step does not
-stop the build. On a console, the copy of the content files shows its progress on
+its parent folder exists; one that holds files, that cannot be written into, or that
+another run is writing into, is refused. What an interrupted run left in it is removed,
+and the build says so. It then runs the six steps of Finish, printing a line as each
+starts and every failure with the description the wizard would show. A failing step
+does not stop the build. On a console, the copy of the content files shows its progress on
 one line, redrawn in place: the files and bytes copied of the total, the rate and
 the time left. Sent to a file or a pipe, the output has the step lines only.
 
@@ -55,7 +56,8 @@ prints the findings and builds nothing: it writes nothing at all.
 
 Exit codes of --build:
   0  the package was built, and every step succeeded
-  1  the package was built, but a step failed: the messages above say which
+  1  a step failed: the package is incomplete, or no part of it was built; the
+     last message names the steps that failed
   2  nothing was built: the answers or the command line were refused, or another
      run holds the destination, with a message that names what is wrong, or
      --strict was given and the check found a warning

@@ -14,7 +14,7 @@ namespace glimforge {
 PackageAnswers RequestAnswers::Judged(bool bWithDestination) {
     AnswersFile file = ReadAnswersFile(m_request.answersFile);
     AnswersJudgement judgement;
-    judgement.dependencyList = [this] { return DependencyList(); };
+    judgement.dependencyOffer = [this] { return DependencyOffer(); };
     if (bWithDestination) {
         judgement.checkDestination = [this, sFile = file.path,
                                       sAnswered = file.answers.packageDirectory] {
@@ -64,15 +64,13 @@ std::string RequestAnswers::Refusing(const std::string& sMessage) const {
            ", which the wizard refuses:\r\n" + sMessage;
 }
 
-std::vector<std::string> RequestAnswers::DependencyList() const {
-    std::vector<std::string> catalogueNames;
-    try {
-        ReadDependencyNames(m_sApplicationFolder, catalogueNames);
-    } catch (const Failure& failure) {
+DependencyOffer RequestAnswers::DependencyOffer() const {
+    glimforge::DependencyOffer offer = ReadDependencyOffer(m_sApplicationFolder);
+    if (!offer.unreadRest.empty()) {
         // As the window does: the line is told, and the records before it are offered.
-        m_err << "Warning: " << ConsoleLines(failure.Description()) << std::endl;
+        m_err << "Warning: " << ConsoleLines(offer.unreadRest) << std::endl;
     }
-    return DependencyListOrder(catalogueNames);
+    return offer;
 }
 
 }  // namespace glimforge

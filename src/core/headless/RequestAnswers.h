@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/checks/DestinationCheck.h"
+#include "core/content/DependencyCatalogue.h"
 #include "core/headless/ProgramRequest.h"
 #include "core/model/PackageAnswers.h"
 
@@ -33,7 +34,7 @@ private:
     // The refusal of the destination, after where it comes from.
     std::string Refusing(const std::string& sMessage) const;
     // Page 3's list as the window shows it.
-    std::vector<std::string> DependencyList() const;
+    glimforge::DependencyOffer DependencyOffer() const;
 
     const ProgramRequest& m_request;
     const std::string& m_sApplicationFolder;

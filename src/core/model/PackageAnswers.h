@@ -33,7 +33,8 @@ struct PackageAnswers {
     std::vector<std::string> dependencies;  // page 3: ticked names, in the list's order
     std::vector<ContentFile> contentFiles;  // page 4, in the order added
     ScreenEntries screens;                  // page 5
-    std::array<bool, 4> closingOptions{};   // page 6: closing options 1 to 4
+    std::array<bool, 4> closingOptions{true, true, true, true};  // page 6: options 1 to 4,
+                                                                // all on as the page starts
 
     // The screen saver's name: the name without the blanks around it, as the package,
     // its files and every message use it. The answer keeps the blanks as typed.

@@ -26,12 +26,6 @@ std::string SystemReason() {
     return ErrnoText(errno);
 }
 
-// A plain file, as a listing of "*.*" shows it once hidden and system files are left out.
-bool IsPlainFile(const fs::directory_entry& entry) {
-    std::error_code error;
-    return entry.is_regular_file(error) && !IsHiddenFile(entry.path());
-}
-
 }  // namespace
 
 void MakeDirectory(const std::string& sPath) {
@@ -42,6 +36,19 @@ void MakeDirectory(const std::string& sPath) {
     }
     fs::create_directory(path, error);
     if (error) {
+        // The system says only "No such file or directory"; the folder meant is the parent.
+        fs::path named = path.lexically_normal();
+        if (!named.has_filename()) {
+            named = named.parent_path();  // a path given with a separator at its end
+        }
+        const fs::path parent = named.parent_path();
+        std::error_code parentError;
+        if (error == std::errc::no_such_file_or_directory && !parent.empty() &&
+            fs::symlink_status(parent, parentError).type() == fs::file_type::not_found) {
+            throw Failure("Cannot make the folder " + Quoted(sPath) + ": the folder " +
+                              Quoted(FromNativePath(parent)) + " that is to hold it does not exist.",
+                          error.value());
+        }
         ThrowFailure(error, "cannot make the folder " + Quoted(sPath));
     }
 }
@@ -51,17 +58,42 @@ FolderListing ListFolder(const std::string& sDirectory) {
     FolderListing listing;
     for (fs::directory_iterator entry(ToNativePath(sDirectory), error), end; !error && entry != end;
          entry.increment(error)) {
-        std::error_code linkError;
-        if (entry->is_symlink(linkError)) {
-            listing.links.push_back(FromNativePath(entry->path().filename()));
-        } else if (IsPlainFile(*entry)) {
-            listing.plainFiles.push_back(FromNativePath(entry->path().filename()));
+        std::string sName = FromNativePath(entry->path().filename());
+        std::error_code kindError;
+        const fs::file_status status = entry->symlink_status(kindError);
+        if (fs::is_symlink(status)) {
+            listing.links.push_back(std::move(sName));
+        } else if (fs::is_directory(status)) {
+            listing.folders.push_back(std::move(sName));
+        } else if (!fs::is_regular_file(status)) {
+            listing.others.push_back(std::move(sName));
+        } else if (IsHiddenFile(entry->path())) {
+            listing.hiddenFiles.push_back(std::move(sName));
+        } else {
+            listing.plainFiles.push_back(std::move(sName));
         }
     }
     if (error) {
         ThrowFailure(error, Quoted(sDirectory));
     }
     return listing;
+}
+
+std::string RemoveEntry(const std::string& sPath) {
+    const fs::path path = ToNativePath(sPath);
+    std::error_code error;
+    fs::remove(path, error);
+    // Windows keeps a read-only file, as a copy of a read-only source is; a link is
+    // never changed.
+    std::error_code statusError;
+    if (error && fs::is_regular_file(fs::symlink_status(path, statusError))) {
+        std::error_code permissionError;
+        fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, permissionError);
+        if (!permissionError) {
+            fs::remove(path, error);
+        }
+    }
+    return error ? ErrorCodeText(error) : std::string();
 }
 
 EntryKind KindOfEntry(const std::string& sPath, std::string& sReason) {

@@ -13,14 +13,22 @@ namespace glimforge {
 // Makes one folder whose parent exists; an existing file or folder of that name is a failure.
 void MakeDirectory(const std::string& sPath);
 
-// What a listing of a folder shows: its plain files (no subfolders, no hidden and no
-// system files) and, apart from them, its symbolic links of every kind. A Failure
-// when the folder cannot be listed.
+// Every entry of a folder by its kind. Its plain files are what a listing of "*.*" shows
+// (no subfolders, no hidden and no system files); a symbolic link of every kind is a link
+// only, wherever it leads. A Failure when the folder cannot be listed.
 struct FolderListing {
     std::vector<std::string> plainFiles;
+    std::vector<std::string> hiddenFiles;  // hidden and system files
+    std::vector<std::string> folders;
     std::vector<std::string> links;
+    std::vector<std::string> others;  // named pipes, sockets, devices
 };
 FolderListing ListFolder(const std::string& sDirectory);
+
+// Removes a file, a symbolic link itself, or an empty folder; answers the system's reason
+// when it cannot, empty when it did. Nothing is followed, and a folder that holds anything
+// stays.
+std::string RemoveEntry(const std::string& sPath);
 
 // What a path names, a symbolic link taken as what it leads to; a dangling link is Other.
 enum class EntryKind { Missing, Folder, Other, Unknown };

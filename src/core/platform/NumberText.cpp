@@ -89,9 +89,15 @@ long long DecimalPower(const std::string& sNumber) {
     return iPower + (bNegative ? -iExponent : iExponent);
 }
 
-// The number, 0 when none; too small a number for a double is 0 as well, and too large
-// a one is nothing.
-std::optional<double> LeadingNumber(const std::string& sTyped) {
+std::string TooLargeMessage(const std::string& sTyped) {
+    const std::string sText = WithoutSpacing(sTyped);
+    return "The number " + sText.substr(0, LeadingNumberLength(sText)) + " in \"" + sTyped +
+           "\" is beyond what a window size can be. Enter a size in pixels.";
+}
+
+}  // namespace
+
+std::optional<double> NumberOfText(const std::string& sTyped) {
     const std::string sText = WithoutSpacing(sTyped);
     const size_t length = LeadingNumberLength(sText);
     // from_chars takes no "+", and reads the decimal point whatever the locale.
@@ -107,20 +113,12 @@ std::optional<double> LeadingNumber(const std::string& sTyped) {
     return number;
 }
 
-std::string TooLargeMessage(const std::string& sTyped) {
-    const std::string sText = WithoutSpacing(sTyped);
-    return "The number " + sText.substr(0, LeadingNumberLength(sText)) + " in \"" + sTyped +
-           "\" is beyond what a window size can be. Enter a size in pixels.";
-}
-
-}  // namespace
-
 std::string NumberTextProblem(const std::string& sTyped) {
-    return LeadingNumber(sTyped) ? std::string() : TooLargeMessage(sTyped);
+    return NumberOfText(sTyped) ? std::string() : TooLargeMessage(sTyped);
 }
 
 std::string NumberText(const std::string& sTyped, const std::string& sDecimalSeparator) {
-    const std::optional<double> leading = LeadingNumber(sTyped);
+    const std::optional<double> leading = NumberOfText(sTyped);
     if (!leading) {
         throw Failure(TooLargeMessage(sTyped));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace glimforge {
@@ -11,6 +12,9 @@ namespace glimforge {
 // shortest form of at most 15 significant digits, a fraction with the locale's
 // decimal separator. A number too small for a double is 0; one beyond its range is a Failure.
 std::string NumberText(const std::string& sTyped, const std::string& sDecimalSeparator);
+
+// The number NumberText writes for the box's text; nothing when it is beyond a double.
+std::optional<double> NumberOfText(const std::string& sTyped);
 
 // Why NumberText cannot write the box's text, as the message the author is shown (its
 // number is beyond what a window size can be); empty when it can.

@@ -11,6 +11,10 @@ namespace glimforge {
 // the destination check shows should a kill leave one behind. Each call gives another.
 std::string TemporaryName();
 
+// True for a name that TemporaryName gives: a file or folder of such a name that no run
+// holds any more was left by a run that was cut off.
+bool IsTemporaryName(const std::string& sName);
+
 // Makes an entry under a temporary name in the folder, passing over names that others
 // hold: make(path) tries once and answers false when the name was taken, true when it
 // made the entry or failed for another reason. Answers the path of the last try.

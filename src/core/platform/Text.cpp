@@ -37,6 +37,15 @@ std::string ListedNames(const std::vector<std::string>& names, size_t iMost) {
     return sList;
 }
 
+std::string QuotedNames(const std::vector<std::string>& names, size_t iMost) {
+    std::vector<std::string> quoted;
+    for (size_t i = 0; i < names.size() && i < iMost; ++i) {
+        quoted.push_back(Quoted(names[i]));
+    }
+    quoted.resize(names.size());  // the rest counted only
+    return ListedNames(quoted, iMost);
+}
+
 namespace {
 
 bool IsControl(unsigned char byte) {

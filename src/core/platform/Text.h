@@ -25,6 +25,8 @@ bool EndsWithIgnoreCase(const std::string& sText, const std::string& sEnd);
 
 // The texts joined by ", " for a message: the first iMost of them, then "and N more".
 std::string ListedNames(const std::vector<std::string>& names, size_t iMost);
+// The same, each in double quotes.
+std::string QuotedNames(const std::vector<std::string>& names, size_t iMost);
 
 // The first control character of the text (a byte below 32, or DEL), named for a
 // message: "a line feed (LF)", "a NUL character", ...; empty when it holds none.

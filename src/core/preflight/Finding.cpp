@@ -8,6 +8,7 @@ Severity SeverityOf(FindingKind kind) {
     switch (kind) {
         case FindingKind::LetterCase:
         case FindingKind::ScreenNotHtml:
+        case FindingKind::ScreenUnlisted:
         case FindingKind::RegistrationMissing:
         case FindingKind::NotChecked:
             return Severity::Note;
@@ -18,12 +19,24 @@ Severity SeverityOf(FindingKind kind) {
     }
 }
 
+int PageOf(FindingKind kind) {
+    switch (kind) {
+        case FindingKind::ScreenNotHtml:
+        case FindingKind::ScreenUnlisted:
+        case FindingKind::WindowSize:
+            return kScreensPage;
+        case FindingKind::NoClosingOption:
+            return kClosingPage;
+        default:
+            return kContentPage;
+    }
+}
+
 }  // namespace
 
 Finding MakeFinding(FindingKind kind, const std::string& sSource, const std::string& sReference,
                     unsigned iLine, const std::string& sMessage) {
-    const int iPage = kind == FindingKind::ScreenNotHtml ? kScreensPage : kContentPage;
-    return {kind, SeverityOf(kind), iPage, sSource, sReference, iLine, sMessage};
+    return {kind, SeverityOf(kind), PageOf(kind), sSource, sReference, iLine, sMessage};
 }
 
 const char* KindName(FindingKind kind) {
@@ -44,6 +57,12 @@ const char* KindName(FindingKind kind) {
             return "unreadable-file";
         case FindingKind::ScreenNotHtml:
             return "screen-not-html";
+        case FindingKind::ScreenUnlisted:
+            return "screen-unlisted";
+        case FindingKind::WindowSize:
+            return "window-size";
+        case FindingKind::NoClosingOption:
+            return "no-closing-option";
         case FindingKind::RegistrationFails:
             return "registration-fails";
         case FindingKind::RegistrationMissing:

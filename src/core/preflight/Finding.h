@@ -20,6 +20,9 @@ enum class FindingKind {
     BrokenPage,           // a page that is not text in UTF-8 or the code page
     UnreadableFile,       // a content file that cannot be read
     ScreenNotHtml,        // a page-5 entry names a listed file that is not an HTML page
+    ScreenUnlisted,       // a page-5 entry is neither a listed file nor a web address
+    WindowSize,           // an About or Properties size that is no positive whole number
+    NoClosingOption,      // page 6 leaves the screen saver's users no way to close it
     RegistrationFails,    // a file marked for registration is no self-registering DLL
     RegistrationMissing,  // a self-registering DLL or OCX that is not marked
     NotChecked,           // a file or part of a page too large or too deep for the check
@@ -28,12 +31,14 @@ enum class FindingKind {
 // The wizard pages a finding sends the author back to.
 constexpr int kContentPage = 4;
 constexpr int kScreensPage = 5;
+constexpr int kClosingPage = 6;
 
 struct Finding {
     FindingKind kind;
     Severity severity;
-    int page;               // kContentPage or kScreensPage
-    std::string source;     // the content file's name, or the screen of page 5 ("About")
+    int page;               // kContentPage, kScreensPage or kClosingPage
+    std::string source;     // the content file's name, the screen of page 5 ("About"), or
+                            // "Closing options"
     std::string reference;  // as the page writes it, the marked file's name, or the screen's entry
     unsigned line;          // the reference's line in the page; 0 where no line applies
     std::string message;    // what is wrong and what to do, in one line

@@ -44,7 +44,7 @@ PackageTotals RunPreflight(const PackageAnswers& answers, const PackagePlan& pla
     for (std::size_t i = 0; i < answers.contentFiles.size(); ++i) {
         CheckContentFile(answers.contentFiles[i], plan.contentFiles.at(i), listed, sink);
     }
-    for (const Finding& finding : ScreenFindings(answers.screens, listed)) {
+    for (const Finding& finding : ScreenFindings(answers, listed)) {
         sink(finding);
     }
     return TotalsOf(plan.Files());

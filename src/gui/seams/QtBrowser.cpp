@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "gui/seams/DesktopLauncher.h"
+
 namespace glimforge {
 
 namespace {
@@ -20,13 +22,20 @@ QUrl DocumentUrl(const QString& sDocument) {
 
 void QtBrowser::OpenDocument(const std::string& sDocument) {
     const QString sText = QString::fromStdString(sDocument);
-    if (QDesktopServices::openUrl(DocumentUrl(sText))) {
+    if (LaunchThroughDesktop(m_launchers, sText, [this, sText] { TellNotShown(sText); })) {
         return;
     }
+    if (!QDesktopServices::openUrl(DocumentUrl(sText))) {
+        TellNotShown(sText);
+    }
+}
+
+void QtBrowser::TellNotShown(const QString& sDocument) {
     m_messageBoxes.Show(QApplication::activeWindow(),
-                        {MessageId::DocumentNotShown, QStringLiteral("The page \"%1\" could not be shown: no web browser could be started. "
-                                        "Open it in your browser yourself.")
-                             .arg(sText),
+                        {MessageId::DocumentNotShown,
+                         QStringLiteral("The page \"%1\" could not be shown: no web browser could "
+                                        "be started. Open it in your browser yourself.")
+                             .arg(sDocument),
                          MessageIcon::Warning});
 }
 

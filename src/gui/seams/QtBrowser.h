@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+
 #include "gui/seams/Browser.h"
 #include "gui/seams/MessageBoxes.h"
 
@@ -12,7 +14,10 @@ public:
     void OpenDocument(const std::string& sDocument) override;
 
 private:
+    void TellNotShown(const QString& sDocument);
+
     MessageBoxes& m_messageBoxes;
+    QObject m_launchers;  // the desktop launchers still heard out
 };
 
 }  // namespace glimforge

@@ -65,8 +65,8 @@ void ProgressRelay::OnWindowThread(Call call) {
     QMetaObject::invokeMethod(&m_window, call, Qt::BlockingQueuedConnection);
 }
 
-void ProgressRelay::StepFailed(const std::string& sDescription) {
-    OnWindowThread([&] { m_failures.StepFailed(sDescription); });
+void ProgressRelay::StepFailed(GenerationStep step, const std::string& sDescription) {
+    OnWindowThread([&] { m_failures.StepFailed(step, sDescription); });
 }
 
 void ProgressRelay::SetupKitCopyFailed(const std::string& sDescription, const std::string& sSource,

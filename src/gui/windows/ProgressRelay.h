@@ -19,7 +19,7 @@ public:
 
     void StepStarting(GenerationStep step) override;
     void Progress(const CopyProgress& progress) override;
-    void StepFailed(const std::string& sDescription) override;
+    void StepFailed(GenerationStep step, const std::string& sDescription) override;
     void SetupKitCopyFailed(const std::string& sDescription, const std::string& sSource,
                             const std::string& sTarget) override;
 

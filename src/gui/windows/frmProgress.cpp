@@ -46,11 +46,12 @@ frmProgress::frmProgress(QWidget* frmOwner)
 void frmProgress::Run(const std::function<void(GenerationReporter&)>& work,
                       GenerationReporter& failures) {
     ProgressRelay relay(*this, failures);
+    std::exception_ptr thrown;  // not to end the program on the worker thread
     const std::unique_ptr<QThread> worker(QThread::create([&] {
         try {
             work(relay);
-        } catch (const std::exception& failure) {
-            relay.StepFailed(failure.what());  // not to end the program on the worker thread
+        } catch (...) {
+            thrown = std::current_exception();
         }
     }));
     QEventLoop running;
@@ -62,6 +63,9 @@ void frmProgress::Run(const std::function<void(GenerationReporter&)>& work,
     worker->wait();
     m_bRunning = false;
     close();
+    if (thrown) {
+        std::rethrow_exception(thrown);
+    }
 }
 
 void frmProgress::ShowStep(GenerationStep step) {

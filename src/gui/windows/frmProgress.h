@@ -23,7 +23,7 @@ public:
     // when the work has ended: the owner takes no input meanwhile, but keeps painting. The
     // work reports to the reporter it is handed. Its steps and progress show here; its
     // failures go to the failures reporter on this window's thread, and the work waits
-    // until each has been told.
+    // until each has been told. What the work throws is thrown here, on this thread.
     void Run(const std::function<void(GenerationReporter&)>& work, GenerationReporter& failures);
 
     // A step has begun; what it copies is not counted yet.

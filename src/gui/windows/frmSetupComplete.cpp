@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/platform/FileSystem.h"
 #include "core/platform/Text.h"
 #include "gui/widgets/HorizontalLine.h"
 #include "gui/widgets/Placement.h"
@@ -38,15 +39,29 @@ frmSetupComplete::frmSetupComplete(const Seams& seams, QWidget* parent) : ModalW
     connect(cmdDone, &QPushButton::clicked, this, &frmSetupComplete::cmdDone_Click);
 }
 
-void frmSetupComplete::DisplaySetupInfo(const QString& sSetupDir, QWidget* frmOwner) {
+void frmSetupComplete::DisplaySetupInfo(const QString& sSetupDir, const GenerationOutcome& outcome,
+                                        QWidget* frmOwner) {
     setParent(frmOwner, windowFlags());  // its font, which the path is measured in
-    // A line break and an empty line put the directory on a line of its own.
-    lblSetupDir->SetText(
-        tr("All of the necessary setup files for your screen saver have been placed in:") +
-        QStringLiteral("\n\n") + sSetupDir);
-    MakeRoomForTheDirectory();
-    chkTestSetup->setFocus();  // as the first control that takes the focus; Enter presses Done
     m_sSetupExe = QString::fromStdString(TrimSpaces(sSetupDir.toStdString())) + QStringLiteral("Setup.exe");
+    // A line break and an empty line put the directory on a line of its own.
+    if (outcome.Complete()) {
+        lblSetupDir->SetText(
+            tr("All of the necessary setup files for your screen saver have been placed in:") +
+            QStringLiteral("\n\n") + sSetupDir);
+    } else {
+        setWindowTitle(tr("Setup file creation incomplete"));
+        lblSetupDir->SetText(QString::fromStdString(IncompletePackageText(outcome))
+                                 .replace(QStringLiteral("\r\n"), QStringLiteral("\n")) +
+                             QStringLiteral("\n\n") + tr("The package directory:") +
+                             QStringLiteral("\n\n") + sSetupDir);
+    }
+    // Only a whole package is tried at once; a missing Setup.exe is not offered at all.
+    const bool bSetupThere = IsExistingFile(m_sSetupExe.toStdString());
+    chkTestSetup->setChecked(outcome.Complete() && bSetupThere);
+    chkTestSetup->setEnabled(bSetupThere);
+    MakeRoomForTheDirectory();
+    // As the first control that takes the focus; Enter presses Done.
+    (bSetupThere ? static_cast<QWidget*>(chkTestSetup) : cmdDone)->setFocus();
     m_seams.modalWindows.ShowModal(*this);
 }
 

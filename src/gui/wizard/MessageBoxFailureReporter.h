@@ -5,7 +5,8 @@
 
 namespace glimforge {
 
-// Tells the author of the generation run's failures in message boxes over the owner.
+// Tells the author of the generation run's failures in message boxes over the owner, each
+// naming its step.
 class MessageBoxFailureReporter : public GenerationReporter {
 public:
     MessageBoxFailureReporter(MessageBoxes& messageBoxes, QWidget* owner)
@@ -13,7 +14,7 @@ public:
 
     // The progress window tells the steps; only failures come here.
     void StepStarting(GenerationStep) override {}
-    void StepFailed(const std::string& sDescription) override;
+    void StepFailed(GenerationStep step, const std::string& sDescription) override;
     void SetupKitCopyFailed(const std::string& sDescription, const std::string& sSource,
                             const std::string& sTarget) override;
 

@@ -197,8 +197,9 @@ void frmSetup::cmdCancel_Click() {
 
 void frmSetup::cmdGenSetup_Click() {
     const PackageAnswers answers = CollectAnswers();
+    GenerationOutcome outcome;
     {
-        FolderLock claim;  // held until the package is written
+        DestinationClaim claim;  // held until the package is written
         try {
             claim = ClaimDestination(answers.packageDirectory);
         } catch (const Failure& refusal) {
@@ -207,20 +208,32 @@ void frmSetup::cmdGenSetup_Click() {
                        MessageIcon::Warning});
             return;
         }
+        if (!claim.sCleared.empty()) {
+            m_seams.messageBoxes.Show(this, {MessageId::LeftoversRemoved,
+                                             QString::fromStdString(claim.sCleared),
+                                             MessageIcon::Information});
+        }
         WaitPointer hourglass;
         frmProgress progress(this);
         MessageBoxFailureReporter failures(m_seams.messageBoxes, &progress);
         const std::string sDecimalSeparator = DecimalSeparator();  // read on this thread
         // The plan reads every file's size: on the worker, so that the window keeps painting.
-        progress.Run(
-            [&](GenerationReporter& reporter) {
-                CreateSetupFiles(answers, PlanPackage(answers, m_sApplicationFolder),
-                                 {sDecimalSeparator, reporter});
-            },
-            failures);
+        try {
+            progress.Run(
+                [&](GenerationReporter& reporter) {
+                    outcome = CreateSetupFiles(answers, PlanPackage(answers, m_sApplicationFolder),
+                                               {sDecimalSeparator, reporter});
+                },
+                failures);
+        } catch (const std::exception& failure) {
+            // Before the first step: the outcome says that none ran.
+            m_seams.messageBoxes.Show(this, {MessageId::PackageNotPlanned,
+                                             QString::fromStdString(failure.what()),
+                                             MessageIcon::Error});
+        }
     }
     frmSetupComplete complete(m_seams, this);
-    complete.DisplaySetupInfo(QString::fromStdString(answers.packageDirectory), this);
+    complete.DisplaySetupInfo(QString::fromStdString(answers.packageDirectory), outcome, this);
     close();
 }
 

@@ -35,7 +35,7 @@ void frmSetup::OpenAnswers(const std::string& sFile) {
     PackageAnswers answers;
     try {
         AnswersJudgement judgement;
-        judgement.dependencyList = [this] { return m_dependencies->ListNames(); };
+        judgement.dependencyOffer = [this] { return m_dependencies->Offer(); };
         answers = JudgeAnswers(ReadAnswersFile(sFile), judgement);
     } catch (const Failure& refusal) {
         m_seams.messageBoxes.Show(

@@ -62,5 +62,50 @@ TEST_P(AnswersParseTest, ReadsAsJsonDoesOrRefuses) {
 INSTANTIATE_TEST_SUITE_P(Texts, AnswersParseTest, ::testing::ValuesIn(kParseCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The text of {"a": 1} in each Unicode form: the zero bytes tell the form without a mark.
+std::string InForm(const std::string& sMark, std::size_t iUnit, bool bBigEndian) {
+    std::string sBytes = sMark;
+    for (const char character : std::string(R"({"a": 1})")) {
+        std::string sUnit(iUnit, '\0');
+        sUnit[bBigEndian ? iUnit - 1 : 0] = character;
+        sBytes += sUnit;
+    }
+    return sBytes;
+}
+
+TEST(AnswersEncodingTest, NamesTheUnicodeFormOfAFileThatIsNotUtf8) {
+    struct EncodingCase {
+        std::string bytes;
+        const char* refusal;  // nullptr when the text is read
+    };
+    const EncodingCase cases[] = {
+        {R"({"a": 1})", nullptr},
+        {"\xEF\xBB\xBF" R"({"a": 1})", nullptr},  // UTF-8's mark is passed over
+        {InForm("\xFF\xFE", 2, false), "is saved as UTF-16 (little-endian, with a byte-order mark)"},
+        {InForm("\xFE\xFF", 2, true), "is saved as UTF-16 (big-endian, with a byte-order mark)"},
+        {InForm("", 2, false), "is saved as UTF-16 (little-endian, without a byte-order mark)"},
+        {InForm("", 2, true), "is saved as UTF-16 (big-endian, without a byte-order mark)"},
+        {InForm(std::string("\xFF\xFE\0\0", 4), 4, false),
+         "is saved as UTF-32 (little-endian, with a byte-order mark)"},
+        {InForm(std::string("\0\0\xFE\xFF", 4), 4, true),
+         "is saved as UTF-32 (big-endian, with a byte-order mark)"},
+        {InForm("", 4, false), "is saved as UTF-32 (little-endian, without a byte-order mark)"},
+        {InForm("", 4, true), "is saved as UTF-32 (big-endian, without a byte-order mark)"},
+    };
+    const AnswersFields fields("answers.json");
+    for (const EncodingCase& row : cases) {
+        try {
+            EXPECT_EQ(fields.Parse(row.bytes), AnswersJson({{"a", 1}}));
+            EXPECT_EQ(row.refusal, nullptr) << "read, not refused";
+        } catch (const Failure& refusal) {
+            ASSERT_NE(row.refusal, nullptr) << refusal.Description();
+            EXPECT_NE(refusal.Description().find(row.refusal), std::string::npos)
+                << refusal.Description();
+            EXPECT_NE(refusal.Description().find(", but an answers file is UTF-8 text."),
+                      std::string::npos);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace glimforge::test

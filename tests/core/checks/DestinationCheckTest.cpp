@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <utility>
 
 #ifndef _WIN32
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -84,9 +87,12 @@ TEST(DestinationInspectionFormTest, BlanksNothingGivenAndRelativePaths) {
     const fs::path before = fs::current_path();
     fs::current_path(ToNativePath(work.Path()));
     const DestinationInspection relative = InspectDestination("reldest");
+    const DestinationInspection fromBase = InspectDestination(" reldest ", work / "list");
     fs::current_path(before);
     EXPECT_EQ(relative.state, DestinationState::Missing);
     EXPECT_EQ(relative.path, work / "reldest");
+    EXPECT_EQ(fromBase.path, JoinPath(work / "list", "reldest"));
+    EXPECT_EQ(InspectDestination(work / "dest", work / "list").path, work / "dest");
 
     fs::create_directory(ToNativePath(work / "dest"));
     const DestinationInspection withSeparators = InspectDestination(WithTrailingSeparator(work / "dest"));
@@ -110,6 +116,7 @@ const RefusalCase kRefusals[] = {
     {"HoldsLinks", DestinationState::HoldsLinks},
     {"NotAFolder", DestinationState::NotAFolder},
     {"Unreadable", DestinationState::Unreadable},
+    {"NotWritable", DestinationState::NotWritable},
     {"CurrentFolderGone", DestinationState::CurrentFolderGone},
 };
 
@@ -136,10 +143,80 @@ TEST(DestinationInspectionFormTest, MessagesNameTheFullPath) {
                   "requires an empty "
                   "directory to create the distribution program.  Please remove all files from "
                   "this directory or "
-                  "select a new directory.");
+                  "select a new directory.\r\n\r\nIt holds the file \"index.htm\".");
     EXPECT_EQ(DestinationMissingQuestion("/x/new"),
               "/x/new\r\n\r\nThis directory doesn't exist.  Do you want to create it?");
     EXPECT_EQ(DestinationNotCreatedMessage("/x/new"), "/x/new\r\n\r\nThe destination directory could not be created.");
+}
+
+#ifndef _WIN32
+// The state and refusal that a user who may read the folder but not write into it finds.
+// Root writes into every folder, so as root the inspection runs in a child process that
+// has become the user nobody.
+std::pair<DestinationState, std::string> InspectAsUserWhoCannotWrite(const std::string& sFolder) {
+    if (geteuid() != 0) {
+        const DestinationInspection inspection = InspectDestination(sFolder);
+        return {inspection.state, DestinationRefusal(inspection)};
+    }
+    int ends[2];
+    if (pipe(ends) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return {};
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        if (setgid(65534) != 0 || setuid(65534) != 0) {
+            _exit(255);
+        }
+        const DestinationInspection inspection = InspectDestination(sFolder);
+        const std::string sRefusal = DestinationRefusal(inspection);
+        const bool bWritten = write(ends[1], sRefusal.data(), sRefusal.size()) ==
+                              static_cast<ssize_t>(sRefusal.size());
+        _exit(bWritten ? static_cast<int>(inspection.state) : 255);
+    }
+    close(ends[1]);
+    std::string sRefusal;
+    char buffer[512];
+    for (ssize_t iRead; (iRead = read(ends[0], buffer, sizeof buffer)) > 0;) {
+        sRefusal.append(buffer, static_cast<std::size_t>(iRead));
+    }
+    close(ends[0]);
+    int iStatus = 0;
+    waitpid(child, &iStatus, 0);
+    EXPECT_TRUE(WIFEXITED(iStatus) && WEXITSTATUS(iStatus) != 255) << "the child failed";
+    return {static_cast<DestinationState>(WEXITSTATUS(iStatus)), sRefusal};
+}
+#endif
+
+// An empty folder that the author may not write into passed page 2, and every step failed
+// at Finish: it is refused by name, and the trial leaves nothing in it.
+TEST(DestinationInspectionFormTest, FolderThatCannotBeWrittenIsRefusedWithTheReason) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a folder is made read-only here through POSIX permissions";
+#else
+    const TempFolder work;
+    const std::string sLocked = work / "locked";
+    fs::create_directory(ToNativePath(sLocked));
+    const auto readAndList = fs::perms::owner_read | fs::perms::owner_exec |
+                             fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(ToNativePath(work.Path()), readAndList | fs::perms::owner_write);
+    fs::permissions(ToNativePath(sLocked), readAndList);
+    const auto [state, sRefusal] = InspectAsUserWhoCannotWrite(sLocked);
+    fs::permissions(ToNativePath(sLocked), fs::perms::owner_all);
+
+    EXPECT_EQ(state, DestinationState::NotWritable);
+    EXPECT_EQ(sRefusal, sLocked +
+                            "\r\n\r\nThe setup wizard cannot write into this directory: Permission "
+                            "denied.  Please select a directory in which you may create files, or "
+                            "get the right to write into this one.");
+    EXPECT_TRUE(fs::is_empty(ToNativePath(sLocked)));
+
+    // A folder that can be written is left as empty as it was.
+    EXPECT_EQ(InspectDestination(sLocked).state, DestinationState::Empty);
+    EXPECT_TRUE(fs::is_empty(ToNativePath(sLocked)));
+#endif
 }
 
 TEST(DestinationInspectionFormTest, FolderThatCannotBeListedIsToldAsExistingButUnreadable) {

@@ -5,6 +5,7 @@
 
 #include "core/checks/DestinationClaim.h"
 #include "core/platform/Failure.h"
+#include "core/platform/FolderOfCopies.h"
 #include "core/platform/NativePath.h"
 #include "support/TempFolder.h"
 
@@ -39,7 +40,7 @@ protected:
 
 TEST_F(DestinationClaimTest, ASecondRunIsRefusedUntilTheFirstHasEnded) {
     {
-        const FolderLock first = ClaimDestination(WithTrailingSeparator(destination));
+        const DestinationClaim first = ClaimDestination(WithTrailingSeparator(destination));
         const std::string sRefusal = Refusal();
         EXPECT_EQ(sRefusal.rfind(destination + "\r\n\r\n", 0), 0u) << sRefusal;
         EXPECT_NE(sRefusal.find(
@@ -80,6 +81,44 @@ TEST_F(DestinationClaimTest, AHoldDiesWithItsProcess) {
     close(ready[1]);
 }
 
+// A run killed amid the content copy, as the copy leaves the package: the next claim
+// removes what it left and says so, but not while another run holds the folder, whose
+// files in the making these could be.
+TEST_F(DestinationClaimTest, ACutRunsLeftoversAreRemovedOnceNoRunHoldsTheFolder) {
+    WriteTextFile(work / "index.htm", "<html>");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        FolderOfCopies copies(JoinPath(destination, "support"), 2);
+        copies.Copy(0, work / "index.htm", "index.htm", {});
+        _exit(0);  // no destructor runs, as under a kill
+    }
+    int iStatus = 0;
+    waitpid(child, &iStatus, 0);
+    ASSERT_TRUE(WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == 0);
+    const auto entries = [&] {
+        return std::distance(fs::directory_iterator(ToNativePath(destination)),
+                             fs::directory_iterator());
+    };
+    ASSERT_EQ(entries(), 2) << "the support folder and the folder of copies";
+
+    {
+        FolderLock otherRun;
+        std::string sReason;
+        ASSERT_EQ(otherRun.Take(destination, sReason), FolderLock::Outcome::Taken);
+        EXPECT_NE(Refusal().find("Another run"), std::string::npos);
+        EXPECT_EQ(entries(), 2);
+    }
+    const DestinationClaim claim = ClaimDestination(WithTrailingSeparator(destination));
+    EXPECT_EQ(claim.sCleared.rfind(destination + "\r\n\r\nThe setup wizard has removed what a "
+                                                  "run of it leaves behind in this directory "
+                                                  "when it is cut off: \"support\", \"~glf",
+                                   0),
+              0u)
+        << claim.sCleared;
+    EXPECT_EQ(entries(), 0);
+}
+
 #endif
 
 // Checked again once held: what changed since page 2 is refused, naming the change.
@@ -117,6 +156,11 @@ const ChangeCase kChangeCases[] = {
     {"Gone", [](const std::string& sFolder) { fs::remove(ToNativePath(sFolder)); },
      "It no longer exists."},
 #ifndef _WIN32
+    {"GivenAnAuthorsFileInAPackageFolder",
+     [](const std::string& sFolder) {
+         WriteTextFile(JoinPath(JoinPath(sFolder, "support"), "notes.txt"), "the author's");
+     },
+     "It holds the folder \"support\""},
     {"GivenALink",
      [](const std::string& sFolder) {
          fs::create_symlink(ToNativePath(JoinPath(sFolder, "..")),

@@ -55,6 +55,49 @@ TEST(ScreenSaverNameTest, RefusesShortNamesAndNamesWindowsOrTheCodePageCannotHol
     }
 }
 
+std::string Repeated(const std::string& sText, std::size_t iTimes) {
+    std::string sRepeated;
+    for (std::size_t i = 0; i < iTimes; ++i) {
+        sRepeated += sText;
+    }
+    return sRepeated;
+}
+
+// The package's files are named after the screen saver ("name.ini"): a name of 250
+// characters fits Windows, which counts UTF-16 units, but here letters beyond ASCII take
+// two bytes each, and a file name holds 255 bytes.
+TEST(ScreenSaverNameTest, RefusesANameWhoseFilesThisSystemCannotHold) {
+    const std::string sE = "\xC3\xA9";  // é
+    struct LengthCase {
+        const char* name;
+        std::string typed;
+        bool refusedHere;
+    };
+    const LengthCase cases[] = {
+        {"250 ASCII letters", Repeated("a", 250), false},
+        {"251 bytes, with .ini 255", sE + Repeated("a", 249), false},
+#ifdef _WIN32
+        {"252 bytes, with .ini 256", Repeated(sE, 2) + Repeated("a", 248), false},
+        {"250 characters in 287 bytes", Repeated(sE, 37) + Repeated("a", 213), false},
+#else
+        {"252 bytes, with .ini 256", Repeated(sE, 2) + Repeated("a", 248), true},
+        {"250 characters in 287 bytes", Repeated(sE, 37) + Repeated("a", 213), true},
+#endif
+    };
+    for (const LengthCase& row : cases) {
+        const std::string sProblem = ScreenSaverNameProblem(row.typed);
+        EXPECT_EQ(sProblem.empty(), !row.refusedHere) << row.name << ": " << sProblem;
+    }
+    const std::string sProblem = ScreenSaverNameProblem(cases[3].typed);
+    if (!sProblem.empty()) {
+        EXPECT_NE(sProblem.find("is too long for this system: its settings file's name (the "
+                                "name and \".ini\") is 291 bytes long, but a file name here "
+                                "holds at most 255"),
+                  std::string::npos)
+            << sProblem;
+    }
+}
+
 TEST(ScreenSaverNameTest, RefusesEachCharacterWindowsForbidsInFileNames) {
     for (const char character : std::string("\\/:*?\"<>|")) {
         const std::string sProblem =

@@ -24,7 +24,8 @@ public:
         progress.push_back(shown);
         EXPECT_EQ(shown.step, steps.back()) << "progress of a step that has not begun";
     }
-    void StepFailed(const std::string& sDescription) override {
+    void StepFailed(GenerationStep step, const std::string& sDescription) override {
+        EXPECT_EQ(step, steps.back()) << "a failure of a step that has not begun";
         reports.push_back("step: " + sDescription);
     }
     void SetupKitCopyFailed(const std::string&, const std::string& sSource,
@@ -54,7 +55,9 @@ public:  // the failure table prepares the fixture from outside
         }
     }
 
-    void Run() { CreateSetupFiles(answers, PlanPackage(answers, appFolder.Path()), {".", reporter}); }
+    void Run() {
+        outcome = CreateSetupFiles(answers, PlanPackage(answers, appFolder.Path()), {".", reporter});
+    }
 
     std::string InPackage(const std::string& sRelative) const {
         return answers.packageDirectory + sRelative;
@@ -67,12 +70,15 @@ public:  // the failure table prepares the fixture from outside
     TempFolder work;
     PackageAnswers answers;
     RecordingReporter reporter;
+    GenerationOutcome outcome;
 };
 
 TEST_F(GenerationRunTest, GoodRunWritesTheWholeLayout) {
     Run();
 
     EXPECT_TRUE(reporter.reports.empty());
+    EXPECT_TRUE(outcome.Complete());
+    EXPECT_EQ(IncompletePackageText(outcome), "");
     const std::vector<GenerationStep> inOrder = {
         GenerationStep::HostCopy,    GenerationStep::SetupKitCopy, GenerationStep::SetupList,
         GenerationStep::ContentCopy, GenerationStep::Settings,     GenerationStep::Dependencies};
@@ -93,6 +99,26 @@ TEST_F(GenerationRunTest, GoodRunWritesTheWholeLayout) {
         EXPECT_EQ(ReadTextFile(InSupport(FromNativePath(ToNativePath(file.path).filename()))),
                   ReadTextFile(file.path));
     }
+}
+
+// A package directory gone since it was checked: every step that writes fails, and the
+// outcome says that nothing was built, though the dependency step had nothing to fail on.
+TEST_F(GenerationRunTest, NothingWrittenIsToldAsNoPartBuilt) {
+    fs::remove(ToNativePath(answers.packageDirectory));
+    Run();
+
+    EXPECT_EQ(reporter.reports.size(), 5u);
+    EXPECT_FALSE(outcome.Complete());
+    EXPECT_EQ(outcome.steps[static_cast<std::size_t>(GenerationStep::Dependencies)],
+              StepResult::NothingToDo);
+    std::string sExpected =
+        "No part of the package was built: each of its steps that had something to write "
+        "failed:";
+    for (int i = 0; i < 5; ++i) {
+        sExpected += "\r\n" + StepHeading(static_cast<GenerationStep>(i));
+    }
+    EXPECT_EQ(IncompletePackageText(outcome), sExpected);
+    EXPECT_FALSE(Exists(answers.packageDirectory));
 }
 
 TEST_F(GenerationRunTest, EmptyContentListStillMakesTheSupportFolder) {
@@ -229,6 +255,7 @@ struct FailureCase {
     std::vector<std::string> reports;  // each the start of a report
     std::vector<std::string> present;  // entries of the package (support/ for content)
     std::vector<std::string> absent;
+    GenerationStep failed;  // the one step the outcome calls failed; the others are done
 };
 
 void PrintTo(const FailureCase& failure, std::ostream* out) {
@@ -254,6 +281,17 @@ TEST_P(GenerationRunFailureTest, ReportsAndGoesOn) {
     for (const std::string& sEntry : failure.absent) {
         EXPECT_FALSE(Exists(InPackage(sEntry))) << sEntry;
     }
+    // No dependency is ticked: that step has nothing to do.
+    for (std::size_t i = 0; i < outcome.steps.size(); ++i) {
+        const auto step = static_cast<GenerationStep>(i);
+        const StepResult expected = step == failure.failed                 ? StepResult::Failed
+                                    : step == GenerationStep::Dependencies ? StepResult::NothingToDo
+                                                                           : StepResult::Done;
+        EXPECT_EQ(outcome.steps[i], expected) << StepHeading(step);
+    }
+    EXPECT_EQ(IncompletePackageText(outcome),
+              "The package is incomplete: 1 of 6 steps failed:\r\n" +
+                  StepHeading(failure.failed) + "\r\nThe other steps were done.");
 }
 
 std::string Support(const char* sName) {
@@ -267,7 +305,8 @@ const FailureCase kFailureCases[] = {
      },
      {"step: The file \""},
      {"AsycFilt.dl_", "glimvane.dl_", "qmkinetx.oc_", Support("index.htm")},
-     {"Night Sky.sc_"}},
+     {"Night Sky.sc_"},
+     GenerationStep::HostCopy},
     {"MissingFirstKitTemplate",
      [](GenerationRunTest& test) {
          fs::remove(ToNativePath(test.appFolder.SetupKitFile("AsycFilt.sss")));
@@ -275,24 +314,28 @@ const FailureCase kFailureCases[] = {
      {"kit: AsycFilt.sss -> AsycFilt.dl_"},
      {"Night Sky.sc_", "Setup.lst",
       Support("chime.wav")},  // the setup list holds only its own entries
-     {"AsycFilt.dl_", "MSVBVM50.dl_", "Setup.exe", "qmkinetx.oc_"}},
+     {"AsycFilt.dl_", "MSVBVM50.dl_", "Setup.exe", "qmkinetx.oc_"},
+     GenerationStep::SetupKitCopy},
     {"MissingKitTemplateInTheMiddle",
      [](GenerationRunTest& test) {
          fs::remove(ToNativePath(test.appFolder.SetupKitFile("St5unst.xxx")));
      },
      {"kit: St5unst.xxx -> St5unst.ex_"},
      {"AsycFilt.dl_", "MSVBVM50.dl_", "Setup.exe", "Setup.lst", "Setup1.ex_"},
-     {"St5unst.ex_", "VB5StKit.dl_", "glimvane.dl_", "qmkinetx.oc_"}},
+     {"St5unst.ex_", "VB5StKit.dl_", "glimvane.dl_", "qmkinetx.oc_"},
+     GenerationStep::SetupKitCopy},
     {"ContentFileDeletedAfterListing",
      [](GenerationRunTest& test) { fs::remove(ToNativePath(test.answers.contentFiles[1].path)); },
      {"step: The file \""},
      {Support("index.htm")},
-     {Support("stars.gif"), Support("chime.wav")}},
+     {Support("stars.gif"), Support("chime.wav")},
+     GenerationStep::ContentCopy},
     {"SupportFolderAlreadyThere",
      [](GenerationRunTest& test) { fs::create_directory(ToNativePath(test.InPackage("support"))); },
      {"step: A file or folder of that name already exists"},
      {"Night Sky.sc_", "Setup.lst"},
-     {Support("index.htm")}},
+     {Support("index.htm")},
+     GenerationStep::ContentCopy},
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, GenerationRunFailureTest, ::testing::ValuesIn(kFailureCases),

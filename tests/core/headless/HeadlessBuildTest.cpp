@@ -132,10 +132,11 @@ TEST_F(HeadlessBuildTest, QuietPrintsOnlyTheFailures) {
     EXPECT_TRUE(Exists(InPackage(JoinPath("support", "index.htm"))));
 
     fs::remove_all(ToNativePath(packageDirectory));
-    fs::create_directories(ToNativePath(InPackage("support")));  // fails the content copy
+    fs::remove(ToNativePath(appFolder.SetupKitFile("Glimvane.sss")));  // fails the host copy
     EXPECT_EQ(Build(out, err), kExitStepFailed);
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(err.str().rfind("Failed: A file or folder of that name already exists", 0), 0u)
+    EXPECT_EQ(err.str().rfind("Step 1 of 6: Copying the screen saver host failed.\nThe file", 0),
+              0u)
         << err.str();
 }
 
@@ -153,18 +154,22 @@ TEST_F(HeadlessBuildTest, TicksDependenciesInTheListsOrderAndSpelling) {
 }
 
 TEST_F(HeadlessBuildTest, AFailingStepIsToldInItsPlaceAndTheRunGoesOn) {
-    // A folder in the package directory leaves it empty, and fails the content copy.
-    fs::create_directories(ToNativePath(InPackage("support")));
+    fs::remove(ToNativePath(appFolder.SetupKitFile("Glimvane.sss")));  // fails the host copy
     std::ostringstream console;  // both streams, to see the order
 
     WriteAnswers();
     EXPECT_EQ(Build(console, console), kExitStepFailed);
 
     const std::string sConsole = console.str();
-    const size_t iFailure = sConsole.find("Failed: A file or folder of that name already exists");
-    EXPECT_LT(sConsole.find("Step 4 of 6"), iFailure) << sConsole;
-    EXPECT_LT(iFailure, sConsole.find("Step 5 of 6")) << sConsole;
-    EXPECT_NE(sConsole.find("The package is incomplete: 1 of 6 steps failed."), std::string::npos);
+    const size_t iFailure = sConsole.find("Glimvane.sss");
+    EXPECT_LT(sConsole.find("Step 1 of 6: Copying the screen saver host failed."), iFailure)
+        << sConsole;
+    EXPECT_LT(iFailure, sConsole.find("Step 2 of 6")) << sConsole;
+    EXPECT_NE(sConsole.find("The package is incomplete: 1 of 6 steps failed:\n"
+                            "Step 1 of 6: Copying the screen saver host\n"
+                            "The other steps were done."),
+              std::string::npos)
+        << sConsole;
     EXPECT_TRUE(Exists(InPackage(JoinPath("support", "Night Sky.ini"))));
 }
 
@@ -182,6 +187,26 @@ TEST_F(HeadlessBuildTest, ABadCatalogueLineIsToldAndTheRecordsBeforeItAreBuilt) 
         << err.str();
     EXPECT_EQ(ReadTextFile(InPackage(JoinPath("dependencies", "dependencies.txt"))),
               "\"Sound Pack\",\"1.0\",\"Music\",\"Sound.txt\"\r\n");
+}
+
+// A record after the bad line was not read: the refusal says so rather than call the
+// dependency one the catalogue does not offer.
+TEST_F(HeadlessBuildTest, ATickedRecordAfterABadLineIsToldAsNotRead) {
+    WriteTextFile(DependencyCataloguePath(appFolder.Path()),
+                  "Sound Pack,1.0,Music,Sound.txt\r\nbroken line\r\nVector,2.1,Charts,Vector.txt\r\n");
+    answers["dependencies"] = {"Vector"};
+
+    EXPECT_EQ(Run(), kExitRefused);
+    const std::string sErrors = err.str();
+    EXPECT_NE(sErrors.find("ticks the dependency \"Vector\" in \"dependencies[0]\", but the "
+                           "dependency catalogue could not be read whole, and no record read "
+                           "offers it to tick there:\nLine 2 of the dependency catalogue"),
+              std::string::npos)
+        << sErrors;
+    EXPECT_NE(sErrors.find("The records after line 2 were not read.\nMend the catalogue"),
+              std::string::npos)
+        << sErrors;
+    EXPECT_EQ(sErrors.find("offers no such dependency"), std::string::npos) << sErrors;
 }
 
 // A content file named like the settings file in other letters takes its entries, as on
@@ -270,6 +295,15 @@ void SetField(HeadlessBuildTest& test, const char* sGroup, const char* sName, An
     test.answers[sGroup][sName] = std::move(value);
 }
 
+// The format version as the text of a number that JSON reads, but not as a whole number.
+std::function<void(HeadlessBuildTest&)> VersionWrittenAs(const char* sNumber) {
+    return [sNumber](HeadlessBuildTest& test) {
+        test.answersText = test.answers.dump();
+        test.answersText.replace(test.answersText.find("\"formatVersion\":1"), 17,
+                                 std::string("\"formatVersion\":") + sNumber);
+    };
+}
+
 const RefusalCase kRefusalCases[] = {
     {"AnswersFileMissing",
      [](HeadlessBuildTest& test) { test.arguments[1] = test.work / "no-such.json"; },
@@ -281,7 +315,31 @@ const RefusalCase kRefusalCases[] = {
     {"UnknownVersion", [](HeadlessBuildTest& test) { test.answers["formatVersion"] = 2; },
      "has the format version 2, which this Glimforge does not read: it reads version 1."},
     {"VersionAsText", [](HeadlessBuildTest& test) { test.answers["formatVersion"] = "1"; },
-     "gives \"formatVersion\" as text in double quotes, but it must be a whole number."},
+     "gives \"formatVersion\" as text in double quotes, but it must be a whole number, written "
+     "in digits alone."},
+    {"VersionBeyondTheWholeNumbers",
+     VersionWrittenAs("18446744073709551616"),
+     "gives \"formatVersion\" as a number beyond the whole numbers an answers file can hold "
+     "(from -9223372036854775808 to 18446744073709551615), but it must be a whole number"},
+    {"VersionFarBeyondTheWholeNumbers",
+     VersionWrittenAs("-99999999999999999999999"),
+     "gives \"formatVersion\" as a number beyond the whole numbers an answers file can hold"},
+    {"VersionWithAnExponent",
+     VersionWrittenAs("1e5"),
+     "gives \"formatVersion\" as a number written with an exponent or a decimal point, but it "
+     "must be a whole number, written in digits alone."},
+    {"VersionWithAFraction", [](HeadlessBuildTest& test) { test.answers["formatVersion"] = 1.5; },
+     "gives \"formatVersion\" as a number with a fraction, but it must be a whole number"},
+    {"AnswersInUtf16",
+     [](HeadlessBuildTest& test) {
+         const std::string sText = test.answers.dump();
+         test.answersText = "\xFF\xFE";
+         for (const char character : sText) {
+             test.answersText += std::string{character, '\0'};
+         }
+     },
+     "is saved as UTF-16 (little-endian, with a byte-order mark), but an answers file is UTF-8 "
+     "text. Save it as UTF-8"},
     {"MissingField", [](HeadlessBuildTest& test) { test.answers["screens"].erase("help"); },
      "lacks the field \"screens.help\"."},
     {"TruthAsText",

@@ -196,7 +196,7 @@ const PreflightCase kPreflightCases[] = {
      {"--strict"},
      kExitRefused,
      false,
-     "err:the pre-flight check found 7 warnings. Correct what they name"},
+     "err:the pre-flight check found 9 warnings. Correct what they name"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Options, HeadlessPreflightCaseTest, ::testing::ValuesIn(kPreflightCases),
@@ -233,7 +233,7 @@ TEST_F(HeadlessPreflightTest, JsonBuildKeepsTheOutputToTheJsonLines) {
         kinds.insert(sLastKind);
     }
     EXPECT_EQ(sLastKind, "totals");
-    EXPECT_EQ(kinds.size(), 10u) << "the nine kinds of the example and the totals";
+    EXPECT_EQ(kinds.size(), 13u) << "the twelve kinds of the example and the totals";
     EXPECT_NE(err.str().find("Step 6 of 6: Copying the dependencies\n"), std::string::npos);
     EXPECT_NE(err.str().find("The package is complete."), std::string::npos);
 }

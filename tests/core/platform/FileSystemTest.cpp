@@ -7,6 +7,7 @@
 #include "core/platform/FileReplacement.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/NativePath.h"
+#include "core/platform/Text.h"
 #include "support/TempFolder.h"
 
 namespace glimforge::test {
@@ -45,8 +46,24 @@ TEST(FileSystemTest, MakeDirectoryMakesOneLevelOnly) {
     TempFolder folder;
     MakeDirectory(folder / "one");
     EXPECT_TRUE(IsExistingDirectory(folder / "one"));
-    EXPECT_THROW(MakeDirectory(folder / "one"), Failure);                     // exists
-    EXPECT_THROW(MakeDirectory(JoinPath(folder / "two", "three")), Failure);  // parent missing
+    EXPECT_THROW(MakeDirectory(folder / "one"), Failure);  // exists
+}
+
+// The system's "No such file or directory" would leave the author to guess which folder.
+TEST(FileSystemTest, MakeDirectoryNamesTheMissingParent) {
+    TempFolder folder;
+    for (const std::string& sPath : {JoinPath(folder / "two", "three"),
+                                     WithTrailingSeparator(JoinPath(folder / "two", "three"))}) {
+        try {
+            MakeDirectory(sPath);
+            FAIL() << "made " << sPath;
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.Description(), "Cannot make the folder " + Quoted(sPath) +
+                                                 ": the folder " + Quoted(folder / "two") +
+                                                 " that is to hold it does not exist.");
+        }
+    }
+    EXPECT_FALSE(IsExistingDirectory(folder / "two"));
 }
 
 TEST(FileSystemTest, CopyReplacesTheTargetAndKeepsTheSource) {

@@ -37,7 +37,9 @@ TEST(ExamplesPreflightTest, FaultyExampleShowsEveryKindAnAnswersFileCanHold) {
               (std::set<FindingKind>{FindingKind::MissingFile, FindingKind::FileInSubfolder,
                                      FindingKind::AbsolutePath, FindingKind::LetterCase,
                                      FindingKind::WebAddress, FindingKind::BrokenPage,
-                                     FindingKind::ScreenNotHtml, FindingKind::RegistrationFails,
+                                     FindingKind::ScreenNotHtml, FindingKind::ScreenUnlisted,
+                                     FindingKind::WindowSize, FindingKind::NoClosingOption,
+                                     FindingKind::RegistrationFails,
                                      FindingKind::RegistrationMissing}));
 }
 

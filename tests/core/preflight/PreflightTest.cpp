@@ -241,19 +241,33 @@ struct ScreenRow {
     std::string ScreenEntries::*entry;
     const char* value;
     const char* screen;  // the finding's source; empty: no finding
+    FindingKind kind;
+    const char* advice;  // a part of the message
 };
 
-TEST_F(PreflightTest, ScreensThatShowAListedFileWhichIsNoPage) {
+TEST_F(PreflightTest, ScreensThatShowNoListedPage) {
+    const FindingKind notHtml = FindingKind::ScreenNotHtml;
+    const FindingKind unlisted = FindingKind::ScreenUnlisted;
     const ScreenRow rows[] = {
-        {"page", &ScreenEntries::startup, "index.htm", ""},
-        {"picture", &ScreenEntries::startup, "moon.png", "Screen Saver"},
+        {"page", &ScreenEntries::startup, "index.htm", "", notHtml, ""},
+        {"picture", &ScreenEntries::startup, "moon.png", "Screen Saver", notHtml,
+         "which is not an HTML page"},
         {"picture in other letter case, blanks around", &ScreenEntries::preview, " MOON.png ",
-         "Preview"},
-        {"name that holds .htm", &ScreenEntries::about, "notes.htm.txt", "About"},
-        {"page in capitals", &ScreenEntries::properties, "SETTINGS.HTML", ""},
-        {"web address of a picture", &ScreenEntries::help, "http://example.com/moon.png", ""},
-        {"unlisted picture", &ScreenEntries::help, "sun.png", ""},
-        {"path of a listed picture", &ScreenEntries::help, "C:\\Night\\moon.png", ""},
+         "Preview", notHtml, "which is not an HTML page"},
+        {"name that holds .htm", &ScreenEntries::about, "notes.htm.txt", "About", notHtml,
+         "which is not an HTML page"},
+        {"page in capitals", &ScreenEntries::properties, "SETTINGS.HTML", "", notHtml, ""},
+        {"web address of a picture", &ScreenEntries::help, "http://example.com/moon.png", "",
+         notHtml, ""},
+        {"blank", &ScreenEntries::help, "   ", "", notHtml, ""},
+        {"unlisted picture", &ScreenEntries::help, "sun.png", "Help", unlisted,
+         "neither the name of a file on the content list nor a web address"},
+        {"word", &ScreenEntries::preview, "prev", "Preview", unlisted,
+         "The Preview File/URL \"prev\" is neither"},
+        {"address without its colon", &ScreenEntries::properties, "http//example.com/props.htm",
+         "Properties", unlisted, "write the whole address"},
+        {"path of a listed picture", &ScreenEntries::help, "C:\\Night\\moon.png", "Help",
+         unlisted, "neither"},
     };
     List("index.htm", kPageStart);
     List("settings.html", kPageStart);
@@ -269,12 +283,82 @@ TEST_F(PreflightTest, ScreensThatShowAListedFileWhichIsNoPage) {
         }
         ASSERT_EQ(report.findings.size(), 1u) << row.name;
         const Finding& finding = report.findings[0];
-        EXPECT_EQ(finding.kind, FindingKind::ScreenNotHtml) << row.name;
+        EXPECT_EQ(finding.kind, row.kind) << row.name;
         EXPECT_EQ(finding.severity, Severity::Note) << row.name;
         EXPECT_EQ(finding.page, kScreensPage) << row.name;
         EXPECT_EQ(finding.source, row.screen) << row.name;
-        EXPECT_NE(finding.message.find("which is not an HTML page"), std::string::npos) << row.name;
+        EXPECT_NE(finding.message.find(row.advice), std::string::npos)
+            << row.name << ": " << finding.message;
     }
+}
+
+struct SizeRow {
+    const char* typed;
+    const char* advice;  // a part of the message; empty: no finding
+};
+
+// The sizes as NumberText writes them into the settings file.
+TEST_F(PreflightTest, WindowSizesThatAreNoPositiveWholeNumber) {
+    const SizeRow rows[] = {
+        {"390", ""},
+        {" 390 px", ""},
+        {"1e3", ""},
+        {"abc", "The About width \"abc\" is read as 0, which is not a positive number"},
+        {"", "is read as 0, which is not a positive number"},
+        {"-5", "is read as -5, which is not a positive number of pixels: the screen saver opens "
+               "the About window at its smallest size"},
+        {"0", "is read as 0"},
+        {"390.5", "is read as 390.5, which is not a whole number of pixels: the screen saver "
+                  "rounds it"},
+    };
+    List("about.htm", kPageStart);
+    for (const SizeRow& row : rows) {
+        input.screens = ScreenEntries();
+        input.screens.about = "about.htm";
+        input.screens.aboutWidth = row.typed;
+        const PreflightReport report = Run();
+        if (*row.advice == '\0') {
+            EXPECT_TRUE(report.findings.empty()) << row.typed;
+            continue;
+        }
+        ASSERT_EQ(report.findings.size(), 1u) << row.typed;
+        const Finding& finding = report.findings[0];
+        EXPECT_EQ(finding.kind, FindingKind::WindowSize) << row.typed;
+        EXPECT_EQ(finding.severity, Severity::Warning) << row.typed;
+        EXPECT_EQ(finding.page, kScreensPage) << row.typed;
+        EXPECT_EQ(finding.source, "About") << row.typed;
+        EXPECT_EQ(finding.reference, row.typed);
+        EXPECT_NE(finding.message.find(row.advice), std::string::npos)
+            << row.typed << ": " << finding.message;
+    }
+}
+
+// Without its page a window's sizes are not written, so they do not matter.
+TEST_F(PreflightTest, SizesCountOnlyWithTheirPage) {
+    input.screens.aboutWidth = "abc";
+    input.screens.propertiesHeight = "-5";
+    EXPECT_TRUE(Run().findings.empty());
+    input.screens.properties = "http://example.com/properties.htm";
+    const PreflightReport report = Run();
+    ASSERT_EQ(report.findings.size(), 1u);
+    EXPECT_EQ(report.findings[0].source, "Properties");
+    EXPECT_NE(report.findings[0].message.find("The Properties height \"-5\""), std::string::npos);
+}
+
+TEST_F(PreflightTest, AllClosingOptionsOffLeaveNoWayToClose) {
+    for (std::size_t iOn = 0; iOn < input.closingOptions.size(); ++iOn) {
+        input.closingOptions = {false, false, false, false};
+        input.closingOptions[iOn] = true;
+        EXPECT_TRUE(Run().findings.empty()) << "option " << iOn + 1 << " on";
+    }
+    input.closingOptions = {false, false, false, false};
+    const PreflightReport report = Run();
+    ASSERT_EQ(report.findings.size(), 1u);
+    const Finding& finding = report.findings[0];
+    EXPECT_EQ(finding.kind, FindingKind::NoClosingOption);
+    EXPECT_EQ(finding.severity, Severity::Warning);
+    EXPECT_EQ(finding.page, kClosingPage);
+    EXPECT_NE(finding.message.find("it closes on a key press all the same"), std::string::npos);
 }
 
 struct MarkRow {

@@ -22,22 +22,38 @@ Control* ControlOf(QDialog& window, const char* name) {
     return control;
 }
 
+GenerationOutcome EveryStepDone() {
+    GenerationOutcome outcome;
+    outcome.steps.fill(StepResult::Done);
+    return outcome;
+}
+
 // The completion window over an owner of its own in the wizard's 8 pt face, filled with a
-// package directory.
+// package directory and how the run went.
 class CompletionWindowTest : public ::testing::Test {
 protected:
-    void Display(const QString& sSetupDir, ScriptedModalWindows::Action action) {
+    void Display(const QString& sSetupDir, ScriptedModalWindows::Action action,
+                 const GenerationOutcome& outcome = EveryStepDone()) {
         QFont dialogFont(QStringLiteral("Liberation Sans"));
         dialogFont.setPointSizeF(8.0);
         owner.setFont(dialogFont);
         owner.show();
         frmSetupComplete complete(seams.Get(), &owner);
         seams.modalWindows.Expect(std::move(action));
-        complete.DisplaySetupInfo(sSetupDir, &owner);
+        complete.DisplaySetupInfo(sSetupDir, outcome, &owner);
+    }
+
+    // A package directory whose path holds blanks, with a Setup.exe in it.
+    std::string PackageWithSetup() const {
+        const std::string sDirectory =
+            WithTrailingSeparator(JoinPath(folder / "My Screen Savers", "Night Sky"));
+        WriteTextFile(sDirectory + "Setup.exe", "setup");
+        return sDirectory;
     }
 
     ScriptedSeams seams;
     QWidget owner;
+    TempFolder folder;
 };
 
 struct ClosingRow {
@@ -52,7 +68,8 @@ void PressDone(QDialog& window) {
 }
 
 TEST_F(CompletionWindowTest, DoneStartsSetupOnlyWhenTickedAndEveryWayCloses) {
-    const QString sSetupDir = "  /home/author/My Screen Savers/Night Sky/ ";
+    const std::string sPackage = PackageWithSetup();
+    const QString sSetupDir = "  " + QString::fromStdString(sPackage) + " ";
     const ClosingRow rows[] = {
         {"Done, ticked", true, PressDone, true},
         {"Done, cleared", false, PressDone, false},
@@ -81,7 +98,7 @@ TEST_F(CompletionWindowTest, DoneStartsSetupOnlyWhenTickedAndEveryWayCloses) {
             row.close(window);
         });
         const QStringList started = seams.processStarter.Started().mid(iStartedBefore);
-        EXPECT_EQ(started, row.starts ? QStringList{"/home/author/My Screen Savers/Night Sky/Setup.exe"}
+        EXPECT_EQ(started, row.starts ? QStringList{QString::fromStdString(sPackage + "Setup.exe")}
                                       : QStringList{});
     }
 }
@@ -96,6 +113,45 @@ TEST_F(CompletionWindowTest, LabelShowsTheDirectoryAsPassedAfterAnEmptyLine) {
         EXPECT_EQ(window.parentWidget(), &owner);
         window.close();
     });
+}
+
+// After failed steps nothing claims success: the window says which steps failed, and
+// offers Setup.exe only when the package has one, and then unticked.
+TEST_F(CompletionWindowTest, AfterFailedStepsTheWindowSaysWhichAndOffersNoMissingSetup) {
+    GenerationOutcome outcome = EveryStepDone();
+    outcome.steps[static_cast<std::size_t>(GenerationStep::SetupKitCopy)] = StepResult::Failed;
+    outcome.steps[static_cast<std::size_t>(GenerationStep::ContentCopy)] = StepResult::Failed;
+    struct SetupRow {
+        const char* name;
+        QString directory;
+        bool offered;
+    };
+    const SetupRow rows[] = {
+        {"Setup.exe missing", QString::fromStdString(WithTrailingSeparator(folder / "empty")), false},
+        {"Setup.exe there", QString::fromStdString(PackageWithSetup()), true},
+    };
+    for (const SetupRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        Display(
+            row.directory,
+            [&](QDialog& window) {
+                EXPECT_EQ(window.windowTitle(), "Setup file creation incomplete");
+                const QString sText = ControlOf<SelectableText>(window, "lblSetupDir")->Text();
+                EXPECT_EQ(sText, "The package is incomplete: 2 of 6 steps failed:\n"
+                                 "Step 2 of 6: Copying the setup kit\n"
+                                 "Step 4 of 6: Copying the content files\n"
+                                 "The other steps were done.\n\n"
+                                 "The package directory:\n\n" +
+                                     row.directory);
+                EXPECT_FALSE(sText.contains("All of the necessary setup files"));
+                auto* chkTestSetup = ControlOf<QCheckBox>(window, "chkTestSetup");
+                EXPECT_FALSE(chkTestSetup->isChecked());
+                EXPECT_EQ(chkTestSetup->isEnabled(), row.offered);
+                PressDone(window);
+            },
+            outcome);
+        EXPECT_TRUE(seams.processStarter.Started().isEmpty());
+    }
 }
 
 // The whole directory shows, wrapped within the window with or without blanks to wrap at,

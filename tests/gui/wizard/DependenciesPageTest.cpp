@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/answers/AnswersFileWriter.h"
 #include "core/content/DependencyCatalogue.h"
 #include "core/platform/NativePath.h"
 #include "support/WizardFixture.h"
@@ -89,6 +90,27 @@ TEST_P(DependenciesLoadTest, FillsTheListWithCheckBoxes) {
 INSTANTIATE_TEST_SUITE_P(Catalogues, DependenciesLoadTest, ::testing::ValuesIn(kLoadCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// An answers file that ticks a record after the line the window could not read is refused
+// with the line, not as a dependency the catalogue does not offer.
+TEST_F(DependenciesPageTest, AnswersTickingARecordAfterABadLineAreToldItWasNotRead) {
+    WriteCatalogue("beta,1,x,b.exe\r\nbroken line\r\nalpha,1,x,a.exe\r\n");
+    seams.messageBoxes.Expect({MessageId::CatalogueUnreadable});
+    OpenWizard();
+    PackageAnswers answers;
+    answers.name = "Night Sky";
+    answers.dependencies = {"alpha"};
+    answers.screens.startup = "http://example.com/";
+    const std::string sAnswers = workFolder / "answers.json";
+    WriteAnswersFile(sAnswers, answers);
+    seams.messageBoxes.Expect({MessageId::AnswersRefused, MessageIcon::Warning});
+
+    wizard->OpenAnswers(sAnswers);
+
+    const QString sShown = seams.messageBoxes.Shown().back().message.text;
+    EXPECT_TRUE(sShown.contains("could not be read whole")) << sShown.toStdString();
+    EXPECT_TRUE(sShown.contains("The records after line 2 were not read.")) << sShown.toStdString();
+}
+
 class DependenciesFinishTest : public DependenciesPageTest {
 protected:
     void SetUp() override {
@@ -121,14 +143,6 @@ TEST_F(DependenciesFinishTest, TickedEntriesReachThePackageInListOrder) {
     EXPECT_EQ(ReadTextFile(InPackageDependencies("video.exe")), "video");
     EXPECT_EQ(ReadTextFile(InPackageDependencies("dependencies.txt")),
               "\"charts\",\"2\",\"y\",\"charts.exe\"\r\n\"Video\",\"1\",\"x\",\"video.exe\"\r\n");
-}
-
-TEST_F(DependenciesFinishTest, ExistingDependenciesFolderIsReportedAndNothingCopied) {
-    fs::create_directory(ToNativePath(packageDirectory + "dependencies"));
-    seams.messageBoxes.Expect({MessageId::StepFailed});
-    TickAllAndFinish();
-    EXPECT_TRUE(fs::is_empty(ToNativePath(packageDirectory + "dependencies")));
-    EXPECT_EQ(seams.modalWindows.Shown(), QStringList{"frmSetupComplete"});
 }
 
 }  // namespace

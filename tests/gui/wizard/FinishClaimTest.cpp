@@ -50,5 +50,30 @@ TEST_F(FinishClaimTest, FilesThatCameAfterPageTwoAreToldAndLeftAlone) {
               1);
 }
 
+// A folder the package makes, found at Finish, holding what the author put there.
+TEST_F(FinishClaimTest, APackageFolderHoldingTheAuthorsFileIsToldAndLeftAlone) {
+    WriteTextFile(JoinPath(packageDirectory + "dependencies", "notes.txt"), "the author's");
+    FinishIsRefused("It holds the folder \"dependencies\", whose name the package takes for a "
+                    "folder of its own.");
+    EXPECT_EQ(ReadTextFile(JoinPath(packageDirectory + "dependencies", "notes.txt")),
+              "the author's");
+}
+
+// What a cut run left is removed at Finish, and the author is told before the run.
+TEST_F(FinishClaimTest, ACutRunsLeftoversAreRemovedAndTold) {
+    fs::create_directory(ToNativePath(packageDirectory + "dependencies"));
+    WriteTextFile(packageDirectory + "~glf0123abcd.tmp", "half a copy");
+    seams.messageBoxes.Expect(
+        {MessageId::LeftoversRemoved, MessageIcon::Information, MessageButtons::Ok,
+         QStringLiteral("Glimforge"),
+         "The setup wizard has removed what a run of it leaves behind in this directory "
+         "when it is cut off: \"~glf0123abcd.tmp\", \"dependencies\"."});
+    seams.modalWindows.Expect([](QDialog& complete) { complete.close(); });
+    Click("cmdGenSetup");
+    EXPECT_FALSE(Exists(packageDirectory + "~glf0123abcd.tmp"));
+    EXPECT_TRUE(Exists(packageDirectory + "Setup.lst"));
+    EXPECT_EQ(seams.messageBoxes.Shown().size(), 1u) << "no step failed";
+}
+
 }  // namespace
 }  // namespace glimforge::test

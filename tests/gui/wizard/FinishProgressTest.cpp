@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(FinishProgressTest, WizardTakesNoInputButKeepsHandlingEventsWhileTheRunShowsHowFarItIs) {
-    const ExpectedMessage failure{MessageId::StepFailed, MessageIcon::None, MessageButtons::Ok,
+    const ExpectedMessage failure{MessageId::StepFailed, MessageIcon::Error, MessageButtons::Ok,
                                   "Glimforge", "stars.gif"};
     seams.messageBoxes.Expect(failure, [&] {
         auto* progress = wizard->findChild<frmProgress*>();

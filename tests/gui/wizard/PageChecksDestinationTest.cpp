@@ -113,7 +113,8 @@ TEST_F(PageChecksDestinationTest, MissingFolderAnsweredNoCreatesNothing) {
 TEST_F(PageChecksDestinationTest, MissingFolderWhoseParentIsMissingCannotBeCreated) {
     const QString sDestination = Folder("missing/new");
     ExpectCreateQuestion(sDestination, MessageAnswer::Yes);
-    seams.messageBoxes.Expect({MessageId::DestinationNotCreated, MessageIcon::Error});
+    seams.messageBoxes.Expect({MessageId::DestinationNotCreated, MessageIcon::Error, MessageButtons::Ok,
+                               "Glimforge", "the folder \"" + Folder("missing") + "\" that is to hold it does not exist."});
     NextWithDestination(sDestination);
     EXPECT_EQ(CurrentPage(), Page::Destination);
     EXPECT_FALSE(Exists(workFolder / "missing"));
@@ -160,18 +161,20 @@ TEST_F(PageChecksDestinationTest, DestinationThatCannotTakeAPackageIsRefusedAndN
     EXPECT_FALSE(Exists(workFolder / "elsewhere"));
 }
 
-TEST_F(PageChecksDestinationTest, RelativeDestinationIsTakenFromTheCurrentFolderAndShownInFull) {
-    const std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(ToNativePath(workFolder.Path()));
-    ExpectCreateQuestion(Folder("reldest"), MessageAnswer::Yes);
+// The list shows where the author is; the program's current folder is another one.
+TEST_F(PageChecksDestinationTest, RelativeDestinationIsTakenFromTheFolderTheListShows) {
+    std::filesystem::create_directory(ToNativePath(workFolder / "shown"));
+    List()->MoveTo(Folder("shown"));
+    ExpectCreateQuestion(Folder("shown/reldest"), MessageAnswer::Yes);
     NextWithDestination("reldest");
     EXPECT_EQ(CurrentPage(), Page::Dependencies);
-    EXPECT_EQ(Text("txtSetupDest").toStdString(), WithTrailingSeparator(workFolder / "reldest"));
+    EXPECT_EQ(Text("txtSetupDest").toStdString(), WithTrailingSeparator(JoinPath(workFolder / "shown", "reldest")));
+    EXPECT_FALSE(Exists(JoinPath(std::filesystem::current_path().string(), "reldest")));
 
-    Click("cmdBack");  // the folder it made is empty, and so accepted again
-    NextWithDestination("reldest");
+    Click("cmdBack");  // the list now shows the folder it made, which is empty: "." is accepted
+    NextWithDestination(".");
     EXPECT_EQ(CurrentPage(), Page::Dependencies);
-    std::filesystem::current_path(before);
+    EXPECT_EQ(Text("txtSetupDest").toStdString(), WithTrailingSeparator(JoinPath(workFolder / "shown", "reldest")));
 }
 
 TEST_F(PageChecksDestinationTest, OpeningAFolderOverwritesTheDestinationAndTypingMovesNothing) {

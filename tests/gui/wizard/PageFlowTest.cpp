@@ -146,7 +146,8 @@ TEST_F(PageFlowTest, CloseBoxClosesWithoutAQuestion) {
 TEST_F(PageFlowTest, FinishWritesThePackageThenShowsCompletionAndCloses) {
     std::filesystem::remove(ToNativePath(appFolder.SetupKitFile("Glimvane.sss")));
     GoToPage(Page::Finish);
-    seams.messageBoxes.Expect({MessageId::StepFailed, MessageIcon::None, MessageButtons::Ok, "Glimforge", "Glimvane.sss"});
+    seams.messageBoxes.Expect({MessageId::StepFailed, MessageIcon::Error, MessageButtons::Ok, "Glimforge",
+                               "Step 1 of 6: Copying the screen saver host failed.\r\nThe file"});
     bool bHourglassAtCompletion = true;
     seams.modalWindows.Expect([&](QDialog& complete) {
         bHourglassAtCompletion = IsWaitPointerShown();

@@ -3,7 +3,6 @@
 #include <QListWidget>
 
 #include "core/content/DependencyCatalogue.h"
-#include "core/platform/Failure.h"
 #include "gui/widgets/Placement.h"
 #include "gui/widgets/Twips.h"
 
@@ -17,14 +16,13 @@ DependenciesPage::DependenciesPage(const Seams& seams, const std::string& sAppli
 }
 
 void DependenciesPage::LoadDependencies(const std::string& sApplicationFolder) {
-    std::vector<std::string> names;
-    try {
-        ReadDependencyNames(sApplicationFolder, names);
-    } catch (const Failure& failure) {
-        Show(MessageId::CatalogueUnreadable, failure.Description());
+    const DependencyOffer offer = ReadDependencyOffer(sApplicationFolder);
+    m_sUnreadRest = offer.unreadRest;
+    if (!m_sUnreadRest.empty()) {
+        Show(MessageId::CatalogueUnreadable, m_sUnreadRest);
     }
     // QListWidget would sort by letter case: the list takes the names in order instead.
-    for (const std::string& sName : DependencyListOrder(names)) {
+    for (const std::string& sName : offer.names) {
         auto* item = new QListWidgetItem(QString::fromStdString(sName), lstDependencies);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
@@ -53,12 +51,13 @@ void DependenciesPage::Collect(PackageAnswers& answers) const {
     }
 }
 
-std::vector<std::string> DependenciesPage::ListNames() const {
-    std::vector<std::string> names;
+DependencyOffer DependenciesPage::Offer() const {
+    DependencyOffer offer;
     for (int i = 0; i < lstDependencies->count(); ++i) {
-        names.push_back(lstDependencies->item(i)->text().toStdString());
+        offer.names.push_back(lstDependencies->item(i)->text().toStdString());
     }
-    return names;
+    offer.unreadRest = m_sUnreadRest;
+    return offer;
 }
 
 }  // namespace glimforge

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/content/DependencyCatalogue.h"
 #include "gui/wizard/pages/WizardPage.h"
 
 class QListWidget;
@@ -20,8 +21,8 @@ public:
     void Fill(const PackageAnswers& answers) override;
     void Collect(PackageAnswers& answers) const override;
 
-    // The names as the list shows them, in order.
-    std::vector<std::string> ListNames() const;
+    // The names as the list shows them, in order, and what of the catalogue was not read.
+    DependencyOffer Offer() const;
 
     // Reads the catalogue into the list; a catalogue that cannot be read to its end is
     // told, and the names before the fault stay.
@@ -29,6 +30,7 @@ public:
 
 private:
     QListWidget* lstDependencies = nullptr;
+    std::string m_sUnreadRest;  // why the catalogue was not read to its end
 };
 
 }  // namespace glimforge

@@ -43,8 +43,10 @@ void DestinationPage::FocusFirstInput() {
 }
 
 bool DestinationPage::ValidateDestination() {
-    const DestinationInspection inspection = InspectDestination(txtSetupDest->text().toStdString());
-    filNameOnly->SetFiles(inspection.plainFiles);
+    // A relative destination is read as the author sees it: from the folder the list shows.
+    const DestinationInspection inspection =
+        InspectDestination(txtSetupDest->text().toStdString(), dirSetup->Path().toStdString());
+    filNameOnly->SetFiles(inspection.contents.plainFiles);
     if (IsExistingFolder(inspection.state)) {
         ShowInDirectoryList(inspection.path);
     }
