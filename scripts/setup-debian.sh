@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libgumbo-dev libicu-dev
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libgumbo-dev libicu-dev libssl-dev
   xvfb xauth fonts-liberation2
   nsis
 )
