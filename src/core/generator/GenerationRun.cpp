@@ -4,7 +4,9 @@
 
 #include "core/generator/CopySteps.h"
 #include "core/generator/DependencyCopy.h"
+#include "core/generator/FailureCount.h"
 #include "core/generator/PackageLayout.h"
+#include "core/generator/PackageManifest.h"
 #include "core/generator/ScreenSaverSettings.h"
 #include "core/generator/SetupList.h"
 
@@ -28,7 +30,7 @@ void RunStep(FailureReporter& reporter, GenerationStep which, Step step) {
 
 void CreateSetupFiles(const PackageAnswers& answers, const GenerationContext& context) {
     const PackageLayout layout(context.applicationFolder, answers.packageDirectory, answers.name);
-    FailureReporter& reporter = context.reporter;
+    FailureCount reporter(context.reporter);
 
     RunStep(reporter, GenerationStep::HostCopy, [&] { CopyScreenSaverHost(layout); });
     RunStep(reporter, GenerationStep::SetupKitCopy, [&] { CopySetupKitFiles(layout, reporter); });
@@ -41,6 +43,15 @@ void CreateSetupFiles(const PackageAnswers& answers, const GenerationContext& co
             [&] { WriteScreenSaverSettings(answers, layout, context.decimalSeparator); });
     RunStep(reporter, GenerationStep::Dependencies,
             [&] { CopyDependencies(answers.dependencies, layout); });
+    // The setup program refuses a package without its manifest, so an incomplete
+    // package gets none.
+    if (reporter.Failures() == 0) {
+        try {
+            WritePackageManifest(answers, layout);
+        } catch (const std::exception& failure) {
+            reporter.StepFailed(failure.what());
+        }
+    }
 }
 
 }  // namespace glimforge

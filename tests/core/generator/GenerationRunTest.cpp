@@ -222,6 +222,8 @@ TEST_P(GenerationRunFailureTest, ReportsAndGoesOn) {
     for (const std::string& sEntry : failure.absent) {
         EXPECT_FALSE(Exists(InPackage(sEntry))) << sEntry;
     }
+    EXPECT_FALSE(fs::is_regular_file(ToNativePath(InPackage("Package.manifest"))))
+        << "a package whose step failed has no manifest";
 }
 
 std::string Support(const char* sName) {
@@ -261,6 +263,13 @@ const FailureCase kFailureCases[] = {
      {"step: A file or folder of that name already exists"},
      {"Night Sky.sc_", "Setup.lst"},
      {Support("index.htm")}},
+    {"ManifestPlaceTaken",
+     [](GenerationRunTest& test) {
+         fs::create_directory(ToNativePath(test.InPackage("Package.manifest")));
+     },
+     {"step: The package manifest"},
+     {"Night Sky.sc_", Support("index.htm")},
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, GenerationRunFailureTest, ::testing::ValuesIn(kFailureCases),

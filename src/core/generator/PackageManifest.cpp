@@ -1,0 +1,78 @@
+#include "core/generator/PackageManifest.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/generator/PackageFiles.h"
+#include "core/platform/Failure.h"
+#include "core/platform/FileReplacement.h"
+#include "core/platform/NativePath.h"
+#include "core/platform/ParallelEach.h"
+#include "core/platform/ReadableFile.h"
+#include "core/platform/Sha256.h"
+
+namespace glimforge {
+
+namespace {
+
+constexpr char kFormatLine[] = "Glimforge package manifest 1";
+constexpr std::size_t kReadBytes = 1u << 20;
+
+// The path's place in the package, as Windows names it.
+std::string NameInPackage(const std::string& sPath, const std::string& sPackageDirectory) {
+    std::string sName = sPath.substr(sPackageDirectory.size());
+    std::replace(sName.begin(), sName.end(), kPathSeparator, '\\');
+    return sName;
+}
+
+ManifestEntry Measured(const std::string& sPath, std::string sName) {
+    try {
+        const ReadableFile file(sPath);
+        Sha256 hash;
+        std::uint64_t iOffset = 0;
+        for (;;) {
+            const std::string bytes = file.Read(iOffset, kReadBytes);
+            if (bytes.empty()) {
+                break;
+            }
+            hash.Add(bytes.data(), bytes.size());
+            iOffset += bytes.size();
+        }
+        return {std::move(sName), iOffset, hash.HexDigest()};
+    } catch (const Failure& failure) {
+        throw Failure("The package manifest could not be written: \"" + sPath +
+                          "\" could not be read back: " + failure.Description(),
+                      failure.Number());
+    }
+}
+
+}  // namespace
+
+std::string ManifestText(std::vector<ManifestEntry> entries) {
+    std::sort(entries.begin(), entries.end(),
+              [](const ManifestEntry& a, const ManifestEntry& b) { return a.name < b.name; });
+    std::string sText = std::string(kFormatLine) + "\r\n";
+    for (const ManifestEntry& entry : entries) {
+        sText += entry.sha256 + ' ' + std::to_string(entry.bytes) + ' ' + entry.name + "\r\n";
+    }
+    return sText;
+}
+
+void WritePackageManifest(const PackageAnswers& answers, const PackageLayout& layout) {
+    // Every content file is in the package by now: its size is read back with its bytes.
+    const std::vector<std::optional<std::uintmax_t>> listed(answers.contentFiles.size(), 0);
+    const std::vector<PackageFile> files = PackageFiles(answers, layout, listed);
+    const std::string sPackageDirectory = WithTrailingSeparator(layout.PackageDirectory());
+    std::vector<ManifestEntry> entries(files.size());
+    ForEachIndexInParallel(files.size(), [&](std::size_t i) {
+        entries[i] = Measured(files[i].path, NameInPackage(files[i].path, sPackageDirectory));
+    });
+    const std::string sProblem =
+        ReplaceWholeFile(layout.Manifest(), ManifestText(std::move(entries)));
+    if (!sProblem.empty()) {
+        throw Failure("The package manifest \"" + layout.Manifest() +
+                      "\" could not be written: " + sProblem);
+    }
+}
+
+}  // namespace glimforge
