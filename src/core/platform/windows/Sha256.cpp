@@ -48,8 +48,7 @@ void Sha256::Add(const char* data, std::size_t iCount) {
     constexpr std::size_t kMostAtOnce = 1u << 30;
     while (iCount > 0) {
         const std::size_t iNow = iCount < kMostAtOnce ? iCount : kMostAtOnce;
-        Require(BCryptHashData(m_state->hash,
-                               reinterpret_cast<PUCHAR>(const_cast<char*>(data)),
+        Require(BCryptHashData(m_state->hash, reinterpret_cast<PUCHAR>(const_cast<char*>(data)),
                                static_cast<ULONG>(iNow), 0),
                 "hash the bytes");
         data += iNow;
