@@ -50,11 +50,14 @@ ShowUninstDetails show
 !include Dependencies.nsh
 !include PreviousInstall.nsh
 !include Install.nsh
+!include ScreenSaverHost.nsh
 
 !insertmacro DefineUndo ""
 !insertmacro DefineUndo "un."
 !insertmacro DefineScreenSaver ""
 !insertmacro DefineScreenSaver "un."
+!insertmacro DefineUndoValue ""
+!insertmacro DefineUndoValue "un."
 
 Var SetSaver    ; 1 when /SETSAVER was given
 Var DoneHeader  ; what the details page says at the end, and the finish page
@@ -163,6 +166,7 @@ Section Install
   StrCpy $RegistrationFailures 0
   Call InstallFileRecords
   Call InstallSupportFiles
+  Call RecordScreenSaverHost
   Call RegisterLibraries
   ${If} $SetSaver = 1
     ${If} $SaverIsProgram = 1

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libgumbo-dev libicu-dev libssl-dev
   xvfb xauth fonts-liberation2
-  nsis
+  nsis g++-mingw-w64-x86-64-posix
 )
 # The setup program is compiled with this NSIS, so that the same script gives the same
 # Setup.exe byte for byte on every machine.

@@ -58,14 +58,13 @@ test_program "$work/library10.dll" library.c 10.0.0.0 -shared '-DVERSION=L"10.0.
 x86_64-w64-mingw32-gcc -Os -s -municode -o "$work/hold.exe" "$here/hold.c"
 
 # A copy of the application folder whose dependency catalogue the test chooses, and one
-# whose screen saver host is a program.
+# whose screen saver host is a text stand-in, which is no program.
 app=$work/app
 mkdir -p "$app"
 cp "$glimforge" "$app/"
 cp -r "$appfolder/setupkit" "$appfolder/help" "$appfolder/dependencies" "$app/"
-make_app program-host
-cp "$work/saver1.scr" "$work/apps/program-host/setupkit/Glimvane.sss"
-program_host=$work/apps/program-host
+make_app stand-in-host
+printf 'Stands in for the screen saver host.\r\n' >"$work/apps/stand-in-host/setupkit/Glimvane.sss"
 
 mkdir -p "$work/content/sample" "$work/packages"
 cp "$repo"/examples/night-sky/* "$work/content/sample/"
@@ -82,7 +81,7 @@ cp "$package/Package.manifest" "$work/built.manifest"
 seal
 check 'cmp -s "$package/Package.manifest" "$work/built.manifest"' "Package.manifest is as the README describes it"
 install_and_check "Night Sky"
-check 'stderr_has "glimvane.dll" && stderr_has "text stand-in"' "the stand-ins are named in warnings"
+check '! stderr_has "Warning:"' "no warning: every file of the package is what its record says"
 uninstall_and_check "Night Sky"
 figures+=("sample (7 content files): install ${install_time} s, uninstall ${uninstall_time} s")
 
@@ -256,13 +255,15 @@ wineboot -r >/dev/null 2>&1
 same_as_baseline "after Windows restarted"
 
 begin upgrade-and-downgrade
-make_app version2
-cp "$work/saver2.scr" "$work/apps/version2/setupkit/Glimvane.sss"
+for version in 1 2; do
+  make_app "version$version"
+  cp "$work/saver$version.scr" "$work/apps/version$version/setupkit/Glimvane.sss"
+done
 mkdir -p "$work/content/version2"
 cp "$sample"/* "$work/content/version2/"
 rm "$work/content/version2/moon.png"
 printf '<p>new</p>' >"$work/content/version2/comet.htm"
-build_package "Night Sky" "$sample" "" "" "$program_host"
+build_package "Night Sky" "$sample" "" "" "$work/apps/version1"
 version1=$package
 case_name=upgrade-and-downgrade-2
 build_package "Night Sky" "$work/content/version2" "" "" "$work/apps/version2"
@@ -280,7 +281,7 @@ uninstall_and_check "Night Sky"
 
 # --- The current screen saver -----------------------------------------------------------
 begin set-screen-saver
-build_package "Night Sky" "$sample" "" "" "$program_host"
+build_package "Night Sky" "$sample" "" ""
 cp "$work/saver1.scr" "$system32/old.scr"
 for before in none 'C:\windows\system32\old.scr'; do
   [ "$before" = none ] || wine reg add "$desktop" /v SCRNSAVE.EXE /d "$before" /f >/dev/null
@@ -294,7 +295,7 @@ done
 wine reg delete "$desktop" /v SCRNSAVE.EXE /f >/dev/null
 rm "$system32/old.scr"
 take_baseline
-build_package "Night Sky" "$sample" "" ""
+build_package "Night Sky" "$sample" "" "" "$work/apps/stand-in-host"
 run_setup /S /SETSAVER
 check '[ $rc -eq 0 ] && stderr_has "not made the current screen saver"' "a stand-in screen saver is not made current (exit code $rc)"
 check '[ "$(reg_value "$desktop" SCRNSAVE.EXE)" = "(none)" ]' "SCRNSAVE.EXE stays unset"
@@ -304,9 +305,9 @@ begin previous-screen-savers
 cp "$work/saver1.scr" "$system32/old.scr"
 wine reg add "$desktop" /v SCRNSAVE.EXE /d 'C:\windows\system32\old.scr' /f >/dev/null
 take_baseline
-build_package "Aurora Borealis" "$sample" "" "" "$program_host"
+build_package "Aurora Borealis" "$sample" "" ""
 first=$package
-build_package "Aurora Australis" "$sample" "" "" "$program_host"
+build_package "Aurora Australis" "$sample" "" ""
 second=$package
 # Each made current in turn, then removed first to last, and last to first.
 for order in "Aurora Borealis|Aurora Australis" "Aurora Australis|Aurora Borealis"; do
@@ -443,13 +444,12 @@ take_baseline
 # --- The windows, as a user sees them ----------------------------------------------------
 begin windows
 caption="Night Sky Setup"
-build_package "Night Sky" "$sample" "" "" "$program_host"
+build_package "Night Sky" "$sample" "" ""
 installed() { [ "$(reg_value "$(entry_key "Night Sky")" InstallState)" = "\"complete\"" ]; }
 walk "$package/Setup.exe"
-picture install-1-warning && press "$caption" Return
-picture install-2-welcome && press "$caption" Return
-picture install-3-folder && press "$caption" Return
-wait_for installed && picture install-4-finish && press "$caption" Return
+picture install-1-welcome && press "$caption" Return
+picture install-2-folder && press "$caption" Return
+wait_for installed && picture install-3-finish && press "$caption" Return
 finish_walk
 check '[ $walk_rc -eq 0 ] && [ "$(reg_value "$(entry_key "Night Sky")" InstallState)" = "\"complete\"" ]' "installed through the windows (exit code $walk_rc)"
 cp "$programs/Night Sky/Uninstall.exe" "$work/Uninstall.exe"
@@ -461,13 +461,12 @@ check '[ $walk_rc -eq 0 ]' "uninstalled through the windows (exit code $walk_rc)
 same_as_baseline "after the uninstall through the windows"
 package=$failing_dependency
 walk "$package/Setup.exe"
-picture dependency-1-warning && press "$caption" Return
-picture dependency-2-welcome && press "$caption" Return
-picture dependency-3-folder && press "$caption" Return
-wait_for installed && picture dependency-4-question && press "$caption" Return
-picture dependency-5-failed && press "$caption" Return
-picture dependency-6-details && press "$caption" Return
-picture dependency-7-finish && press "$caption" Return
+picture dependency-1-welcome && press "$caption" Return
+picture dependency-2-folder && press "$caption" Return
+wait_for installed && picture dependency-3-question && press "$caption" Return
+picture dependency-4-failed && press "$caption" Return
+picture dependency-5-details && press "$caption" Return
+picture dependency-6-finish && press "$caption" Return
 finish_walk
 check '[ $walk_rc -eq 8 ]' "a failed dependency in the windows gives exit code 8 (got $walk_rc)"
 rm -f "$drive_c/ran.txt"

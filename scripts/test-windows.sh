@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Qt-free core and its tests as Windows programs with MinGW-w64 and runs
-# them under Wine, in a throw-away Wine prefix; no Qt is needed (the whole program:
+# Builds the Qt-free core and its tests, and the screen saver's programs (runtime/) with
+# the tests of their logic, as Windows programs with MinGW-w64 and runs the tests under
+# Wine, in a throw-away Wine prefix; no Qt is needed (the whole program:
 # scripts/test-windows-gui.sh). Build folder: build-windows/ (or $GLIMFORGE_WINDOWS_BUILD).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -15,11 +15,13 @@
 ;                               kept until the installation is complete
 ;   REG|file                    a library it registered that is not shared
 ;   NEWKEY|subkey               a key under HKLM that was not there (removed when empty)
+;   VALUE|key|name|kind|before  a value under HKLM it wrote, sz or dword, and what it held
+;                               before (none: there was none) (ScreenSaverHost.nsh)
 ;   NOTE|text                   a warning or a failure, for the reader only
 ; The entry's values besides Windows' own: InstallState (incomplete until every file is
-; in place, then complete), Actions (the number of lines), Action1 to ActionN, Action0
-; (a key that another installation made and handed over), and the Saver values of a
-; screen saver made current (ScreenSaver.nsh).
+; in place, then complete), Actions (the number of lines), Action1 to ActionN, HandedKeys
+; and HandedKey1 to HandedKeyN (keys other installations made and handed over), and the
+; Saver values of a screen saver made current (ScreenSaver.nsh).
 
 !define LOG_NAME "Install.log"
 !define UNINSTALLER_NAME "Uninstall.exe"
@@ -166,7 +168,8 @@ Function ${UN}UndoShared
 FunctionEnd
 
 ; $Field2 a key this installation made, which others still use: the next installation
-; whose record is undone after theirs removes it, as its last line (Action0).
+; whose record is undone after theirs removes it, after its own lines (HandedKey1 to
+; HandedKeyN, in the order they were handed over: a key before its parent).
 Function ${UN}HandOverNewKey
   Push $R4
   Push $R5
@@ -184,11 +187,10 @@ Function ${UN}HandOverNewKey
       StrCpy $R5 "${UNINSTALL_KEY}\$R5"
       ${If} $R6 == "${ENTRY_PREFIX}"
       ${AndIf} $R5 != $UninstallKey
-        ClearErrors
-        ReadRegStr $R6 HKLM $R5 Action0
-        ${If} ${Errors}
-          WriteRegStr HKLM $R5 Action0 "NEWKEY|$Field2"
-        ${EndIf}
+        ReadRegDWORD $R6 HKLM $R5 HandedKeys
+        IntOp $R6 $R6 + 1
+        WriteRegStr HKLM $R5 "HandedKey$R6" $Field2
+        WriteRegDWORD HKLM $R5 HandedKeys $R6
         ${ExitDo}
       ${EndIf}
     ${Loop}
@@ -196,6 +198,25 @@ Function ${UN}HandOverNewKey
   Pop $R6
   Pop $R5
   Pop $R4
+FunctionEnd
+
+; The keys other installations handed over, once this one's own lines are undone.
+Function ${UN}UndoHandedKeys
+  Push $R1
+  Push $R2
+  ReadRegDWORD $R1 HKLM $UninstallKey HandedKeys
+  ${For} $R2 1 $R1
+    ClearErrors
+    ReadRegStr $Field2 HKLM $UninstallKey "HandedKey$R2"
+    ${IfNot} ${Errors}
+      DeleteRegKey /ifempty HKLM $Field2
+      Call ${UN}HandOverNewKey
+      DeleteRegValue HKLM $UninstallKey "HandedKey$R2"
+    ${EndIf}
+  ${Next}
+  DeleteRegValue HKLM $UninstallKey HandedKeys
+  Pop $R2
+  Pop $R1
 FunctionEnd
 
 ; $R0 one line of the record. Sets $R3 to 1 when it is done with, to 0 when it stays
@@ -233,6 +254,8 @@ Function ${UN}UndoAction
       ${Case} NEWKEY
         DeleteRegKey /ifempty HKLM $Field2
         Call ${UN}HandOverNewKey
+      ${Case} VALUE
+        Call ${UN}UndoValue
       ${CaseElse}
         ${${UN}Tell} "Passed over a line of the record that setup does not write: $R0"
     ${EndSelect}
@@ -256,7 +279,7 @@ Function ${UN}UndoRecord
   ClearErrors
   ReadRegDWORD $R1 HKLM $UninstallKey Actions
   ${IfThen} ${Errors} ${|} StrCpy $R1 0 ${|}
-  ${ForEach} $R2 $R1 0 - 1 ; Action0: a key handed over by another installation
+  ${ForEach} $R2 $R1 1 - 1
     ClearErrors
     ReadRegStr $R0 HKLM $UninstallKey "Action$R2"
     ${IfThen} ${Errors} ${|} ${Continue} ${|}
@@ -273,6 +296,9 @@ Function ${UN}UndoRecord
       DeleteRegValue HKLM $UninstallKey "Action$R2"
     ${EndIf}
   ${Next}
+  ${If} $UndoFailures == ""
+    Call ${UN}UndoHandedKeys
+  ${EndIf}
   ${If} $RestartFiles != ""
     SetRebootFlag true
   ${EndIf}

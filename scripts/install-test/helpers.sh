@@ -1,7 +1,8 @@
 # Sourced by scripts/test-install-windows.sh: checks and their count, the state of drive C:
-# and of the registry, packages built with glimforge, and the setup program and its
-# uninstaller started silently. Expects $work, $app (an application folder with glimforge),
-# $drive_c and $programs.
+# and of the registry against a baseline, packages built with glimforge, and the setup
+# program and its uninstaller started silently. Expects $work, $app (an application folder
+# with glimforge), $drive_c and $programs.
+source "$(dirname "${BASH_SOURCE[0]}")/../wine-state.sh"
 
 passed=0
 failed=0
@@ -15,27 +16,6 @@ now() { date +%s.%N; }
 seconds() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", b - a }'; }
 begin() { case_name=$1; echo "== $1"; }
 
-# Every file of drive C: with its size and time, every folder, and the registry export
-# of HKLM and HKCU. Left out: the temporary folders, where NSIS's uninstaller copies
-# itself to run when started from its folder (Windows removes that copy at the next
-# restart), the pending renames value that schedules that removal, and what Wine keeps
-# for itself: the video keys it writes whenever it looks for a display, the count of its
-# service starts, and the session's system parameters (what SystemParametersInfo was
-# told last).
-snapshot() {
-  (cd "$drive_c" && find . \( -path './users/*/Temp' -o -path ./windows/temp \) -prune -o \
-    -type f -printf 'f %s %T@ %p\n' -o -type d -printf 'd %p\n' | sort) >"$1.files"
-  wine reg export HKLM "$1.hklm.reg" /y >/dev/null
-  wine reg export HKCU "$1.hkcu.reg" /y >/dev/null
-  cat "$1.hklm.reg" "$1.hkcu.reg" | iconv -f UTF-16 -t UTF-8 |
-    awk '/^\[/ { own = index($0, "[HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Control\\Video") == 1 ||
-                       index($0, "[HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Control\\ServiceCurrent]") == 1 ||
-                       index($0, "[HKEY_CURRENT_USER\\Software\\Wine\\Temporary System Parameters") == 1 }
-      own { next }
-      /^"PendingFileRenameOperations"=/ { skip = 1 }
-      skip { if (!/\\\r?$/) skip = 0; next }
-      { print }' >"$1.reg"
-}
 take_baseline() { snapshot "$work/baseline"; }
 same_as_baseline() {
   snapshot "$work/now"
@@ -46,11 +26,6 @@ same_as_baseline() {
     diff "$work/baseline.files" "$work/now.files" | head -20 || true
     diff "$work/baseline.reg" "$work/now.reg" | head -20 || true
   fi
-}
-# Value of a registry entry, read from its export (UTF-16), so that any letter survives.
-reg_value() {
-  wine reg export "$1" "$work/value.reg" /y >/dev/null 2>&1 || { echo "(no key)"; return; }
-  iconv -f UTF-16 -t UTF-8 "$work/value.reg" | tr -d '\r' | grep -F -i "\"$2\"=" | sed 's/^[^=]*=//' || echo "(none)"
 }
 entry_key() { echo "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Glimforge.$1"; }
 shared_dlls='HKLM\Software\Microsoft\Windows\CurrentVersion\SharedDLLs'

@@ -58,18 +58,74 @@ std::string ContentFileNameProblem(const std::string& sName) {
     return {};
 }
 
-std::string ContentFileRefusal(const std::string& sFilePathName,
-                               const ContentNameIndex& listedNames) {
-    const std::string sName = FileNameOnly(sFilePathName);
-    const std::string sProblem = ContentFileNameProblem(sName);
-    if (!sProblem.empty()) {
-        return "The file \"" + sFilePathName + "\" cannot be added, because its name " + sProblem +
-               ".  Screen savers are installed on Windows: rename the file and add it again.";
+ContentFileObstacle ContentFileObstacleOf(const std::string& sFilePathName,
+                                          const ContentNameIndex& listedNames) {
+    if (!ContentFileNameProblem(FileNameOnly(sFilePathName)).empty()) {
+        return ContentFileObstacle::NameUnfit;
     }
-    if (listedNames.HoldsNameOf(sFilePathName)) {
-        return "A file with the name " + sName + " already exists.  This file cannot be added.";
+    return listedNames.HoldsNameOf(sFilePathName) ? ContentFileObstacle::NameListed
+                                                  : ContentFileObstacle::None;
+}
+
+namespace {
+
+// The warning for one file, the batch's only one.
+std::string OneFileWarning(const std::string& sFilePathName, ContentFileObstacle obstacle) {
+    const std::string sName = FileNameOnly(sFilePathName);
+    switch (obstacle) {
+        case ContentFileObstacle::NameUnfit:
+            return "The file \"" + sFilePathName + "\" cannot be added, because its name " +
+                   ContentFileNameProblem(sName) +
+                   ".  Screen savers are installed on Windows: rename the file and add it again.";
+        case ContentFileObstacle::NameListed:
+            return "A file with the name " + sName + " already exists.  This file cannot be added.";
+        case ContentFileObstacle::None:
+            break;
     }
     return {};
+}
+
+// A batch can leave thousands out: the warning names this many of each reason.
+constexpr std::size_t kNamesShown = 10;
+
+// The group's heading, then a line for each of its first files and one for the rest.
+std::string NameGroup(const std::string& sHeading, const std::vector<std::string>& lines) {
+    if (lines.empty()) {
+        return {};
+    }
+    std::string sGroup = "\r\n\r\n" + sHeading;
+    for (std::size_t i = 0; i < lines.size() && i < kNamesShown; ++i) {
+        sGroup += "\r\n    " + lines[i];
+    }
+    if (lines.size() > kNamesShown) {
+        sGroup += "\r\n    and " + std::to_string(lines.size() - kNamesShown) + " more";
+    }
+    return sGroup;
+}
+
+}  // namespace
+
+std::string LeftOutFilesWarning(const std::vector<LeftOutFile>& leftOut) {
+    if (leftOut.size() <= 1) {
+        return leftOut.empty() ? std::string()
+                               : OneFileWarning(leftOut[0].sFilePathName, leftOut[0].obstacle);
+    }
+    std::vector<std::string> unfit;
+    std::vector<std::string> listed;
+    for (const LeftOutFile& file : leftOut) {
+        const std::string sName = FileNameOnly(file.sFilePathName);
+        if (file.obstacle == ContentFileObstacle::NameUnfit) {
+            unfit.push_back(sName + ": its name " + ContentFileNameProblem(sName));
+        } else {
+            listed.push_back(sName);
+        }
+    }
+    return std::to_string(leftOut.size()) + " files were not added." +
+           NameGroup("A file with the same name is already in the list:", listed) +
+           NameGroup(
+               "Screen savers are installed on Windows, and these names cannot be in a "
+               "package: rename the files and add them again.",
+               unfit);
 }
 
 std::string ContentListFullWarning(int iLeftOut) {

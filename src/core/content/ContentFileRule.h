@@ -33,11 +33,23 @@ private:
 // 8-bit setup list and installed on Windows, so its name must suit both.
 std::string ContentFileNameProblem(const std::string& sName);
 
-// Why the file cannot join the content list, as the warning the author is shown;
-// empty when it can. Every content file lands in one folder of a package that is
-// installed on Windows, so its name must be new to the list and one Windows can hold.
-std::string ContentFileRefusal(const std::string& sFilePathName,
-                               const ContentNameIndex& listedNames);
+// What keeps a file off the content list.
+enum class ContentFileObstacle { None, NameUnfit, NameListed };
+
+// The content file rule. Every content file lands in one folder of a package that is
+// installed on Windows, so its name must be one Windows can hold and new to the list.
+ContentFileObstacle ContentFileObstacleOf(const std::string& sFilePathName,
+                                          const ContentNameIndex& listedNames);
+
+// A file of a batch that the rule kept off the list.
+struct LeftOutFile {
+    std::string sFilePathName;
+    ContentFileObstacle obstacle;
+};
+
+// The one warning after a batch that left files out: for one file its own warning; for
+// more, how many, then their names by reason, a long list shortened.
+std::string LeftOutFilesWarning(const std::vector<LeftOutFile>& leftOut);
 
 // The warning when the list is full and the last iLeftOut files of a batch were not added.
 std::string ContentListFullWarning(int iLeftOut);

@@ -14,10 +14,8 @@ namespace glimforge {
 
 namespace {
 
-const std::string kRunTimeSection = "RunTime";
-
 std::string TruthText(bool bOn) {
-    return bOn ? "True" : "False";
+    return bOn ? SharedNames::TrueText() : SharedNames::FalseText();
 }
 
 // The closing options in the order they are written, each with the key that carries it:
@@ -54,25 +52,26 @@ std::string SizeSeparator(const std::string& sDecimalSeparator) {
 std::vector<SettingsEntry> SettingsEntries(const PackageAnswers& answers,
                                            const std::string& sSeparator) {
     const ScreenEntries& screens = answers.screens;
+    const std::string sRunTimeSection = SharedNames::RunTimeSection();
     const std::string sAbout = TrimSpaces(screens.about);
     const std::string sProperties = TrimSpaces(screens.properties);
     std::vector<SettingsEntry> entries = {
-        {kRunTimeSection, "StartUpURL", TrimSpaces(screens.startup)},
-        {kRunTimeSection, "PreviewURL", TrimSpaces(screens.preview)},
-        {kRunTimeSection, "AboutURL", sAbout},
+        {sRunTimeSection, SharedNames::StartupKey(), TrimSpaces(screens.startup)},
+        {sRunTimeSection, SharedNames::PreviewKey(), TrimSpaces(screens.preview)},
+        {sRunTimeSection, SharedNames::AboutKey(), sAbout},
     };
     // A window's size means something only with a page to show in it.
     if (!IsBlank(sAbout)) {
-        entries.push_back({kRunTimeSection, SharedNames::AboutWidthKey(),
+        entries.push_back({sRunTimeSection, SharedNames::AboutWidthKey(),
                            NumberText(screens.aboutWidth, sSeparator)});
-        entries.push_back({kRunTimeSection, SharedNames::AboutHeightKey(),
+        entries.push_back({sRunTimeSection, SharedNames::AboutHeightKey(),
                            NumberText(screens.aboutHeight, sSeparator)});
     }
-    entries.push_back({kRunTimeSection, "PropertiesURL", sProperties});
+    entries.push_back({sRunTimeSection, SharedNames::PropertiesKey(), sProperties});
     if (!IsBlank(sProperties)) {
-        entries.push_back({kRunTimeSection, SharedNames::PropertiesWidthKey(),
+        entries.push_back({sRunTimeSection, SharedNames::PropertiesWidthKey(),
                            NumberText(screens.propertiesWidth, sSeparator)});
-        entries.push_back({kRunTimeSection, SharedNames::PropertiesHeightKey(),
+        entries.push_back({sRunTimeSection, SharedNames::PropertiesHeightKey(),
                            NumberText(screens.propertiesHeight, sSeparator)});
     }
     entries.push_back(

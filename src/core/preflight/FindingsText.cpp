@@ -61,12 +61,18 @@ std::size_t CountOf(const PreflightReport& report, FindingKind kind) {
 std::string SummaryLine(const PreflightReport& report) {
     const std::size_t iWarnings = CountOf(report, Severity::Warning);
     const std::size_t iNotes = CountOf(report, Severity::Note);
+    const std::size_t iInfos = CountOf(report, Severity::Info);
+    std::string sLine;
     if (iWarnings == 0 && iNotes == 0) {
-        return "No warnings or notes";
+        sLine = "No warnings or notes";
+    } else {
+        sLine = iWarnings == 0 ? "" : Counted(iWarnings, "warning");
+        if (iNotes != 0) {
+            sLine += (sLine.empty() ? "" : ", ") + Counted(iNotes, "note");
+        }
     }
-    std::string sLine = iWarnings == 0 ? "" : Counted(iWarnings, "warning");
-    if (iNotes != 0) {
-        sLine += (sLine.empty() ? "" : ", ") + Counted(iNotes, "note");
+    if (iInfos != 0) {
+        sLine += (iWarnings == 0 && iNotes == 0 ? "; " : ", ") + Counted(iInfos, "info");
     }
     return sLine;
 }

@@ -24,7 +24,7 @@ std::string ShownReference(const Finding& finding);
 // the pages use 2 web addresses."
 std::string TotalsLine(const PreflightReport& report);
 
-// "2 warnings, 1 note", or "No warnings or notes".
+// "2 warnings, 1 note, 3 infos", "No warnings or notes; 1 info", or "No warnings or notes".
 std::string SummaryLine(const PreflightReport& report);
 
 // "1 note", "2 notes"; the plural given where it is not the thing and an s.

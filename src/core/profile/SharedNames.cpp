@@ -2,7 +2,12 @@
 
 namespace glimforge::SharedNames {
 
-// Settings file, section "RunTime".
+// Settings file, the pages of the screens and the sizes of their windows.
+std::string RunTimeSection() { return "RunTime"; }
+std::string StartupKey() { return "StartUpURL"; }
+std::string PreviewKey() { return "PreviewURL"; }
+std::string AboutKey() { return "AboutURL"; }
+std::string PropertiesKey() { return "PropertiesURL"; }
 std::string AboutWidthKey() { return "AboutWidth"; }
 std::string AboutHeightKey() { return "AboutHeight"; }
 std::string PropertiesWidthKey() { return "PropertiesWidth"; }
@@ -19,6 +24,8 @@ std::string ClosingKey1() { return "CloseOnPageRequest"; }
 std::string ClosingKey2() { return "CloseOnKeyPress"; }
 std::string ClosingKey3() { return "CloseOnMouseClick"; }
 std::string ClosingKey4() { return "CloseOnMouseMove"; }
+std::string TrueText() { return "True"; }
+std::string FalseText() { return "False"; }
 
 // Setup list: the content files that setup registers as ActiveX controls.
 std::string ActiveXSection() { return "ActiveX"; }

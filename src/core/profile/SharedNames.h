@@ -7,6 +7,11 @@
 // depend on these texts: never change one.
 namespace glimforge::SharedNames {
 
+std::string RunTimeSection();
+std::string StartupKey();
+std::string PreviewKey();
+std::string AboutKey();
+std::string PropertiesKey();
 std::string AboutWidthKey();
 std::string AboutHeightKey();
 std::string PropertiesWidthKey();
@@ -18,6 +23,9 @@ std::string ClosingKey1();
 std::string ClosingKey2();
 std::string ClosingKey3();
 std::string ClosingKey4();
+// The texts of a closing option's value.
+std::string TrueText();
+std::string FalseText();
 std::string ActiveXSection();
 std::string ActiveXKeyPrefix();
 

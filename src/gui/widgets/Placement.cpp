@@ -14,4 +14,14 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& sCaption, 
     return Place(new QPushButton(sCaption, parent), name, geometry);
 }
 
+void TabOrder(std::initializer_list<QWidget*> controls) {
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous) {
+            QWidget::setTabOrder(previous, control);
+        }
+        previous = control;
+    }
+}
+
 }  // namespace glimforge

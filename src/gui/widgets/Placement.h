@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRect>
 #include <QString>
+#include <initializer_list>
 
 namespace glimforge {
 
@@ -21,5 +22,8 @@ Control* Place(Control* control, const char* name, QRect geometry) {
 QLabel* CaptionLabel(QWidget* parent, const char* name, const QString& sCaption, QPoint place);
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& sCaption, QRect geometry);
+
+// Tab takes the controls in this order, as the eye reads them.
+void TabOrder(std::initializer_list<QWidget*> controls);
 
 }  // namespace glimforge

@@ -9,7 +9,8 @@ class QPushButton;
 
 namespace glimforge {
 
-// The About window of the Help menu: the runtime's name and version.
+// The About window of the Help menu: Glimforge's name and version, what it does, and
+// the library it is made with.
 class frmAbout : public ModalWindow {
     Q_OBJECT
 
@@ -19,7 +20,7 @@ public:
     void cmdOK_Click();
 
 private:
-    std::array<QLabel*, 2> lblAbout{};
+    std::array<QLabel*, 4> lblAbout{};
     QFrame* Line1 = nullptr;
     QPushButton* cmdOK = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -104,6 +105,14 @@ void frmPreflightFindings::ShowFindings(const PreflightReport& report, QWidget* 
 
 void frmPreflightFindings::cmdClose_Click() {
     close();
+}
+
+void frmPreflightFindings::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdClose->click();
+        return;
+    }
+    ModalWindow::keyPressEvent(event);
 }
 
 }  // namespace glimforge

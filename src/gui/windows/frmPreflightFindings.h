@@ -25,6 +25,10 @@ public:
 
     void cmdClose_Click();
 
+protected:
+    // A list to read, with nothing to lose: Escape closes it as Close does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void BuildControls();
     void FillFindings(const PreflightReport& report);

@@ -1,12 +1,15 @@
 #include "gui/windows/frmSetupComplete.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QPushButton>
+#include <algorithm>
+#include <initializer_list>
 
 #include "core/platform/Text.h"
-#include "gui/widgets/Twips.h"
 #include "gui/widgets/HorizontalLine.h"
+#include "gui/widgets/Placement.h"
+#include "gui/widgets/SelectableText.h"
+#include "gui/widgets/Twips.h"
 
 namespace glimforge {
 
@@ -17,12 +20,8 @@ frmSetupComplete::frmSetupComplete(const Seams& seams, QWidget* parent) : ModalW
     setWindowFlag(Qt::WindowMinMaxButtonsHint);  // an ordinary sizable frame
     resize(Twips(6120), Twips(2040));
 
-    lblSetupDir = new QLabel(this);
-    lblSetupDir->setObjectName(QStringLiteral("lblSetupDir"));
-    lblSetupDir->setGeometry(TwipsRect(240, 240, 5655, 735));
-    lblSetupDir->setWordWrap(true);
-    lblSetupDir->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblSetupDir->setTextFormat(Qt::PlainText);  // a directory name is never markup
+    // The package directory, whole, to read and to copy.
+    lblSetupDir = Place(new SelectableText(this), "lblSetupDir", TwipsRect(240, 240, 5655, 735));
 
     chkTestSetup = new QCheckBox(tr("Test Setup.exe now"), this);
     chkTestSetup->setObjectName(QStringLiteral("chkTestSetup"));
@@ -41,16 +40,31 @@ frmSetupComplete::frmSetupComplete(const Seams& seams, QWidget* parent) : ModalW
 
 void frmSetupComplete::DisplaySetupInfo(const QString& sSetupDir, QWidget* frmOwner) {
     setParent(frmOwner, windowFlags());  // its font, which the path is measured in
-    // A line break and an empty line put the directory on a line of its own. A path too
-    // long for it loses its middle, never its end; the tool tip holds it whole.
-    const QString sShownDir = lblSetupDir->fontMetrics().elidedText(
-        sSetupDir, Qt::ElideMiddle, lblSetupDir->contentsRect().width());
-    lblSetupDir->setText(
+    // A line break and an empty line put the directory on a line of its own.
+    lblSetupDir->SetText(
         tr("All of the necessary setup files for your screen saver have been placed in:") +
-        QStringLiteral("\n\n") + sShownDir);
-    lblSetupDir->setToolTip(sSetupDir);
+        QStringLiteral("\n\n") + sSetupDir);
+    MakeRoomForTheDirectory();
+    chkTestSetup->setFocus();  // as the first control that takes the focus; Enter presses Done
     m_sSetupExe = QString::fromStdString(TrimSpaces(sSetupDir.toStdString())) + QStringLiteral("Setup.exe");
     m_seams.modalWindows.ShowModal(*this);
+}
+
+// A long path wraps to more lines than the window has room for: the window grows by as many,
+// up to twelve lines of text; beyond them the text scrolls.
+void frmSetupComplete::MakeRoomForTheDirectory() {
+    const int iMostLines = 12;
+    const int iWanted = std::min(lblSetupDir->WholeTextHeight(),
+                                 lblSetupDir->fontMetrics().lineSpacing() * iMostLines);
+    const int iGrowth = iWanted - lblSetupDir->height();
+    if (iGrowth <= 0) {
+        return;
+    }
+    lblSetupDir->resize(lblSetupDir->width(), iWanted);
+    for (QWidget* below : std::initializer_list<QWidget*>{chkTestSetup, lin1, Line1, cmdDone}) {
+        below->move(below->x(), below->y() + iGrowth);
+    }
+    resize(width(), height() + iGrowth);
 }
 
 void frmSetupComplete::cmdDone_Click() {

@@ -5,10 +5,11 @@
 
 class QCheckBox;
 class QFrame;
-class QLabel;
 class QPushButton;
 
 namespace glimforge {
+
+class SelectableText;
 
 // Ends a run: names the package directory and offers to try its Setup.exe.
 class frmSetupComplete : public ModalWindow {
@@ -23,11 +24,12 @@ public:
     void cmdDone_Click();
 
 private:
+    void MakeRoomForTheDirectory();
     void TestSetup();
 
     Seams m_seams;
     QString m_sSetupExe;
-    QLabel* lblSetupDir = nullptr;
+    SelectableText* lblSetupDir = nullptr;
     QCheckBox* chkTestSetup = nullptr;
     QFrame* lin1 = nullptr;
     QFrame* Line1 = nullptr;

@@ -161,8 +161,9 @@ void frmSetup::ShowPage(Page iPage) {
     lblTitle->setText(QString::fromStdString(text.title));
     lblTips->setText(
         QString::fromStdString(text.tips).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    UpdateButtons();  // before the page may place the focus: a disabled Next hands its focus on
+    UpdateButtons();  // before the page places the focus: a disabled Next hands its focus on
     PageWidget(iPage)->Entering(CollectAnswers());
+    PageWidget(iPage)->FocusFirstInput();
 }
 
 void frmSetup::UpdateButtons() {

@@ -19,6 +19,12 @@ protected:
     ContentNameIndex listed;
 };
 
+// The warning the author sees when the file is chosen alone; empty when it joins the list.
+std::string Refusal(const std::string& sPath, const ContentNameIndex& listed) {
+    const ContentFileObstacle obstacle = ContentFileObstacleOf(sPath, listed);
+    return obstacle == ContentFileObstacle::None ? "" : LeftOutFilesWarning({{sPath, obstacle}});
+}
+
 std::string Duplicate(const std::string& sName) {
     return "A file with the name " + sName + " already exists.  This file cannot be added.";
 }
@@ -37,14 +43,14 @@ TEST_F(ContentFileRuleTest, SecondFileOfTheSameNameIsRefused) {
         {"C:\\Content\\stars.gif", ""},
     };
     for (const RefusalRow& row : rows) {
-        EXPECT_EQ(ContentFileRefusal(row.path, listed), row.refusal) << row.path;
+        EXPECT_EQ(Refusal(row.path, listed), row.refusal) << row.path;
     }
 }
 
 TEST_F(ContentFileRuleTest, RemovedNameIsFreeAgainAndOthersStay) {
     listed.Remove("D:\\Elsewhere\\INDEX.htm");  // by name, whatever the folder and case
-    EXPECT_EQ(ContentFileRefusal("C:\\Content\\index.htm", listed), "");
-    EXPECT_FALSE(ContentFileRefusal("D:\\Other\\ärger.gif", listed).empty());
+    EXPECT_EQ(Refusal("C:\\Content\\index.htm", listed), "");
+    EXPECT_FALSE(Refusal("D:\\Other\\ärger.gif", listed).empty());
 }
 
 // A name Windows cannot hold would make a package that cannot install.
@@ -64,7 +70,7 @@ TEST_F(ContentFileRuleTest, NameWindowsCannotHoldIsRefusedWithTheReason) {
         {"C:\\Content\\index.htm.", "ends in a dot"},
     };
     for (const auto& [path, reason] : rows) {
-        const std::string sRefusal = ContentFileRefusal(path, listed);
+        const std::string sRefusal = Refusal(path, listed);
         EXPECT_EQ(
             sRefusal.rfind(
                 std::string("The file \"") + path + "\" cannot be added, because its name ", 0),
@@ -72,6 +78,46 @@ TEST_F(ContentFileRuleTest, NameWindowsCannotHoldIsRefusedWithTheReason) {
             << sRefusal;
         EXPECT_NE(sRefusal.find(reason), std::string::npos) << sRefusal;
         EXPECT_NE(sRefusal.find("rename the file and add it again"), std::string::npos) << sRefusal;
+    }
+}
+
+// A batch that leaves many files out is told in one message.
+TEST(LeftOutFilesWarningTest, CountsTheFilesAndNamesThemByReasonALongListShortened) {
+    std::vector<LeftOutFile> manyListed;
+    for (int i = 1; i <= 25; ++i) {
+        manyListed.push_back(
+            {"C:\\Content\\page" + std::to_string(i) + ".htm", ContentFileObstacle::NameListed});
+    }
+    std::string sFirstTen;
+    for (int i = 1; i <= 10; ++i) {
+        sFirstTen += "\r\n    page" + std::to_string(i) + ".htm";
+    }
+    const std::string sListedHeading = "A file with the same name is already in the list:";
+    const std::string sUnfitHeading =
+        "Screen savers are installed on Windows, and these names cannot be in a package: rename "
+        "the files and add them again.";
+    const struct {
+        const char* name;
+        std::vector<LeftOutFile> leftOut;
+        std::string warning;
+    } rows[] = {
+        {"none", {}, ""},
+        {"two already listed",
+         {{"D:\\Other\\index.htm", ContentFileObstacle::NameListed},
+          {"D:\\Other\\MOON.PNG", ContentFileObstacle::NameListed}},
+         "2 files were not added.\r\n\r\n" + sListedHeading + "\r\n    index.htm\r\n    MOON.PNG"},
+        {"25 already listed", manyListed,
+         "25 files were not added.\r\n\r\n" + sListedHeading + sFirstTen + "\r\n    and 15 more"},
+        {"one of each reason",
+         {{"D:\\Other\\what?.htm", ContentFileObstacle::NameUnfit},
+          {"D:\\Other\\index.htm", ContentFileObstacle::NameListed}},
+         "2 files were not added.\r\n\r\n" + sListedHeading + "\r\n    index.htm\r\n\r\n" +
+             sUnfitHeading +
+             "\r\n    what?.htm: its name holds the character \"?\", which Windows does not allow "
+             "in file names"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(LeftOutFilesWarning(row.leftOut), row.warning) << row.name;
     }
 }
 

@@ -37,13 +37,15 @@ TEST(FindingsTextTest, LineNamesSeverityPagePlaceReferenceAndAdvice) {
     }
 }
 
-TEST(FindingsTextTest, SummaryCountsWarningsAndNotesButNotInfo) {
+// Every finding the Details list shows is counted.
+TEST(FindingsTextTest, SummaryCountsEachSeverity) {
     const std::pair<std::vector<Finding>, const char*> rows[] = {
         {{}, "No warnings or notes"},
-        {{kWeb}, "No warnings or notes"},
+        {{kWeb}, "No warnings or notes; 1 info"},
         {{kMissing}, "1 warning"},
         {{kScreen, kScreen}, "2 notes"},
-        {{kMissing, kScreen, kMark, kWeb}, "2 warnings, 1 note"},
+        {{kScreen, kWeb, kWeb}, "1 note, 2 infos"},
+        {{kMissing, kScreen, kMark, kWeb}, "2 warnings, 1 note, 1 info"},
     };
     for (const auto& [findings, summary] : rows) {
         EXPECT_EQ(SummaryLine(ReportOf(findings)), summary);

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 
@@ -33,9 +34,39 @@ TEST_F(AboutWindowTest, IsAFixedDialogOwnedByTheWizard) {
         EXPECT_FALSE(about.windowFlags() &
                      (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         EXPECT_EQ(about.minimumSize(), about.maximumSize());
-        EXPECT_EQ(about.findChild<QLabel*>("lblAbout0")->text(), "Glimvane ");
-        EXPECT_EQ(about.findChild<QLabel*>("lblAbout1")->text(), "Version 2.0");
         EXPECT_TRUE(about.findChild<QPushButton*>("cmdOK")->isDefault());
+        about.close();
+    });
+}
+
+// It is Glimforge's About: its name and version, what it does and what it is made with,
+// each text whole between the top and the OK button.
+TEST_F(AboutWindowTest, NamesGlimforgeItsVersionWhatItDoesAndItsLibrary) {
+    ShowAbout([&](QDialog& about) {
+        const auto* name = about.findChild<QLabel*>("lblAbout0");
+        const auto* version = about.findChild<QLabel*>("lblAbout1");
+        const auto* purpose = about.findChild<QLabel*>("lblAbout2");
+        const auto* library = about.findChild<QLabel*>("lblAbout3");
+        ASSERT_TRUE(name && version && purpose && library);
+        EXPECT_EQ(name->text(), "Glimforge");
+        EXPECT_TRUE(
+            QRegularExpression("^Version [0-9]+\\.[0-9]+$").match(version->text()).hasMatch())
+            << version->text().toStdString();
+        EXPECT_TRUE(purpose->text().contains("screen saver")) << purpose->text().toStdString();
+        EXPECT_TRUE(library->text().contains(QString("Qt ") + qVersion()))
+            << library->text().toStdString();
+
+        const int iOKTop = about.findChild<QPushButton*>("cmdOK")->geometry().top();
+        int iBottomSoFar = 0;
+        for (const QLabel* label : {name, version, purpose, library}) {
+            SCOPED_TRACE(label->objectName().toStdString());
+            EXPECT_GE(label->geometry().top(), iBottomSoFar);
+            if (label->wordWrap()) {
+                EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "cut off";
+            }
+            iBottomSoFar = label->geometry().bottom();
+        }
+        EXPECT_LT(iBottomSoFar, iOKTop);
         about.close();
     });
 }

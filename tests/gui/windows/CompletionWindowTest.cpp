@@ -1,12 +1,14 @@
+#include <QApplication>
 #include <QCheckBox>
-#include <QLabel>
+#include <QClipboard>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
 
 #include "core/platform/NativePath.h"
-#include "support/WizardFixture.h"
+#include "gui/widgets/SelectableText.h"
 #include "gui/windows/frmSetupComplete.h"
+#include "support/WizardFixture.h"
 
 namespace glimforge::test {
 namespace {
@@ -88,32 +90,41 @@ TEST_F(CompletionWindowTest, LabelShowsTheDirectoryAsPassedAfterAnEmptyLine) {
     const QString sSetupDir = "C:\\My Screen Savers\\Night Sky\\ ";
     Display(sSetupDir, [&](QDialog& window) {
         EXPECT_EQ(window.windowTitle(), "Setup file creation complete");
-        EXPECT_EQ(ControlOf<QLabel>(window, "lblSetupDir")->text(), kIntroduction + "\n\n" + sSetupDir);
+        EXPECT_EQ(ControlOf<SelectableText>(window, "lblSetupDir")->Text(),
+                  kIntroduction + "\n\n" + sSetupDir);
         EXPECT_TRUE(ControlOf<QPushButton>(window, "cmdDone")->isDefault());
         EXPECT_EQ(window.parentWidget(), &owner);
         window.close();
     });
 }
 
-TEST_F(CompletionWindowTest, LongDirectoryLosesItsMiddleAndKeepsItsEndsTheEmptyLineAndAToolTip) {
-    const QString sSetupDir =
-        "C:\\" + QString("A Folder With A Long Name\\").repeated(8) + "Night Sky\\";
-    Display(sSetupDir, [&](QDialog& window) {
-        auto* label = ControlOf<QLabel>(window, "lblSetupDir");
-        const QStringList lines = label->text().split('\n');
-        ASSERT_EQ(lines.size(), 3);
-        EXPECT_EQ(lines[0], kIntroduction);
-        EXPECT_EQ(lines[1], "");
-        EXPECT_TRUE(lines[2].startsWith("C:\\A Folder")) << lines[2].toStdString();
-        EXPECT_TRUE(lines[2].endsWith("\\Night Sky\\")) << lines[2].toStdString();
-        EXPECT_LE(label->fontMetrics().horizontalAdvance(lines[2]), label->contentsRect().width());
-#ifndef _WIN32  // Wine stands in a wider face, in whole pixels, for the 8-point one Windows has
-        EXPECT_LE(label->heightForWidth(label->width()), label->height())
-            << "the text is cut off at the bottom";
-#endif
-        EXPECT_EQ(label->toolTip(), sSetupDir);
-        window.close();
-    });
+// The whole directory shows, wrapped within the window with or without blanks to wrap at,
+// and the author can select and copy it.
+TEST_F(CompletionWindowTest, WholeDirectoryWrapsWithinTheWindowAndCanBeCopied) {
+    const QString paths[] = {
+        "/home/author/Documents/ScreenSavers/Packages/2024/NightSky-final-version/package/",
+        "C:\\Users\\Author\\Documents\\My Screen Savers\\Packages for the Web\\2024\\Night Sky\\",
+        "C:\\" + QString("A Folder With A Long Name\\").repeated(8) + "Night Sky\\",
+    };
+    for (const QString& sSetupDir : paths) {
+        SCOPED_TRACE(sSetupDir.toStdString());
+        Display(sSetupDir, [&](QDialog& window) {
+            auto* text = ControlOf<SelectableText>(window, "lblSetupDir");
+            EXPECT_EQ(text->Text(), kIntroduction + "\n\n" + sSetupDir);
+            EXPECT_LE(text->WholeTextHeight(), text->height()) << "the text is cut off";
+            EXPECT_LE(text->geometry().bottom(),
+                      ControlOf<QCheckBox>(window, "chkTestSetup")->geometry().top());
+            EXPECT_LE(ControlOf<QPushButton>(window, "cmdDone")->geometry().bottom(),
+                      window.height());
+
+            QApplication::clipboard()->clear();
+            QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+            EXPECT_EQ(QApplication::clipboard()->text(), text->Text());
+            EXPECT_EQ(text->Text(), kIntroduction + "\n\n" + sSetupDir) << "the copy changed it";
+            window.close();
+        });
+    }
 }
 
 // From Finish to the end of the run, with a package directory whose path holds blanks.

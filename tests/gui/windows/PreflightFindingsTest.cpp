@@ -67,5 +67,25 @@ TEST(PreflightFindingsTest, ListsEachFindingWithItsPagePlaceReferenceAndAdvice) 
     findings.ShowFindings(report, &owner);
 }
 
+// A list to read: Escape closes it, wherever the focus lies in it.
+TEST(PreflightFindingsTest, EscapeClosesIt) {
+    PreflightReport report;
+    report.findings = {
+        MakeFinding(FindingKind::MissingFile, "index.htm", "galaxy.jpg", 12, "Add it.")};
+    for (const char* sFocus : {"tblFindings", "cmdClose"}) {
+        SCOPED_TRACE(sFocus);
+        ScriptedSeams seams;
+        QWidget owner;
+        owner.show();
+        seams.modalWindows.Expect([&](QDialog& window) {
+            QTest::keyClick(window.findChild<QWidget*>(sFocus), Qt::Key_Escape);
+            EXPECT_FALSE(window.isVisible());
+            window.close();  // the seam's rule, should Escape have left it open
+        });
+        frmPreflightFindings findings(seams.Get());
+        findings.ShowFindings(report, &owner);
+    }
+}
+
 }  // namespace
 }  // namespace glimforge::test

@@ -117,13 +117,35 @@ TEST_F(ContentListTest, NameWindowsOrTheCodePageCannotHoldIsRefusedAndTheBatchGo
                                    "CON .htm"};
     QStringList batch;
     for (const char* sName : refused) {
-        seams.messageBoxes.Expect(kRefused);
         batch << Content(sName);
     }
+    seams.messageBoxes.Expect(kRefused);
     AddContentFiles(batch + QStringList{Content("index.htm")});
     EXPECT_EQ(Listed(), QStringList{Content("index.htm")});
-    EXPECT_TRUE(
-        seams.messageBoxes.Shown()[1].message.text.contains(QString::fromUtf8("\"\xE6\x97\xA5\"")));
+    const QString sWarning = seams.messageBoxes.Shown()[0].message.text;
+    EXPECT_TRUE(sWarning.startsWith("4 files were not added.")) << sWarning.toStdString();
+    EXPECT_TRUE(sWarning.contains(QString::fromUtf8("\"\xE6\x97\xA5\""))) << sWarning.toStdString();
+}
+
+// Adding a folder again refuses every file in it, in one message that the author can
+// dismiss at once; the new files of the batch still join the list.
+TEST_F(ContentListTest, ManyFilesAlreadyListedAreToldInOneMessage) {
+    QStringList folder;
+    for (int i = 0; i < 5000; ++i) {
+        folder.push_back(Content("frame" + std::to_string(i) + ".png"));
+    }
+    AddContentFiles(folder);
+    seams.messageBoxes.Expect({MessageId::ContentFileRefused, MessageIcon::Warning,
+                               MessageButtons::Ok, "Add", "5000 files were not added."});
+    AddContentFiles(folder + QStringList{Content("index.htm")});
+
+    EXPECT_EQ(List()->count(), 5001);
+    EXPECT_EQ(Listed().back(), Content("index.htm"));
+    ASSERT_EQ(seams.messageBoxes.Shown().size(), 1u);
+    const QString sWarning = seams.messageBoxes.Shown()[0].message.text;
+    EXPECT_TRUE(sWarning.contains("frame0.png")) << sWarning.toStdString();
+    EXPECT_TRUE(sWarning.contains("and 4990 more")) << sWarning.toStdString();
+    EXPECT_TRUE(seams.messageBoxes.Shown()[0].bWaitPointer);
 }
 
 TEST_F(ContentListTest, DroppedNameTheCodePageCannotHoldIsRefused) {
@@ -131,6 +153,23 @@ TEST_F(ContentListTest, DroppedNameTheCodePageCannotHoldIsRefused) {
     ASSERT_TRUE(
         Drop({MadeContent("\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87.ocx"), MadeContent("index.htm")}));
     EXPECT_EQ(Listed(), QStringList{Content("index.htm")});
+}
+
+TEST_F(ContentListTest, RemoveAndFileDetailsAreEnabledOnlyWithAnEntrySelected) {
+    EXPECT_FALSE(IsEnabled("cmdRemoveFile"));
+    EXPECT_FALSE(IsEnabled("cmdFileDetails"));
+    AddContentFiles({Content("index.htm"), Content("stars.gif")});
+    List()->clearSelection();
+    EXPECT_FALSE(IsEnabled("cmdRemoveFile"));
+    EXPECT_FALSE(IsEnabled("cmdFileDetails"));
+
+    Select(1);
+    EXPECT_TRUE(IsEnabled("cmdRemoveFile"));
+    EXPECT_TRUE(IsEnabled("cmdFileDetails"));
+    Click("cmdRemoveFile");
+    EXPECT_EQ(Listed(), QStringList{Content("index.htm")});
+    EXPECT_EQ(IsEnabled("cmdRemoveFile"), !List()->selectedItems().isEmpty());
+    EXPECT_EQ(IsEnabled("cmdFileDetails"), !List()->selectedItems().isEmpty());
 }
 
 TEST_F(ContentListTest, RemoveDropsTheSelectedEntryAndFreesItsName) {

@@ -41,6 +41,14 @@ ContentPage::ContentPage(const Seams& seams, std::string sApplicationFolder, QWi
     connect(cmdRemoveFile, &QPushButton::clicked, this, &ContentPage::cmdRemoveFile_Click);
     connect(cmdFileDetails, &QPushButton::clicked, this, &ContentPage::cmdFileDetails_Click);
     connect(lstFiles, &QListWidget::itemDoubleClicked, this, &ContentPage::lstFiles_DblClick);
+    connect(lstFiles, &QListWidget::itemSelectionChanged, this, &ContentPage::UpdateFileButtons);
+    UpdateFileButtons();
+}
+
+void ContentPage::UpdateFileButtons() {
+    const bool bSelected = SelectedEntry(lstFiles) != nullptr;
+    cmdRemoveFile->setEnabled(bSelected);
+    cmdFileDetails->setEnabled(bSelected);
 }
 
 void ContentPage::Fill(const PackageAnswers& answers) {
@@ -71,27 +79,29 @@ void ContentPage::AddFilesToList(const QStringList& paths) {
         return;
     }
     WaitPointer hourglass;  // over the whole batch, its warnings included
-    for (int i = 0; i < paths.size(); ++i) {
-        if (lstFiles->count() >= kMostContentFiles) {
-            Show({MessageId::ContentListFull,
-                  QString::fromStdString(ContentListFullWarning(static_cast<int>(paths.size()) - i)),
-                  MessageIcon::Warning, MessageButtons::Ok, tr("Add")});
-            return;
+    std::vector<LeftOutFile> leftOut;
+    qsizetype iNext = 0;  // the first path not tried yet
+    for (; iNext < paths.size() && lstFiles->count() < kMostContentFiles; ++iNext) {
+        const std::string sFilePathName = paths[iNext].toStdString();
+        const ContentFileObstacle obstacle = ContentFileObstacleOf(sFilePathName, m_contentNames);
+        if (obstacle != ContentFileObstacle::None) {
+            leftOut.push_back({sFilePathName, obstacle});
+            continue;
         }
-        AddFileToList(paths[i]);
+        m_contentNames.Add(sFilePathName);
+        lstFiles->addItem(paths[iNext]);
     }
-}
-
-void ContentPage::AddFileToList(const QString& sPath) {
-    const std::string sFilePathName = sPath.toStdString();
-    const std::string sRefusal = ContentFileRefusal(sFilePathName, m_contentNames);
-    if (!sRefusal.empty()) {
-        Show({MessageId::ContentFileRefused, QString::fromStdString(sRefusal), MessageIcon::Warning,
-              MessageButtons::Ok, tr("Add")});
-        return;
+    // One box for all the files refused, however many: the batch has gone on without them.
+    if (!leftOut.empty()) {
+        Show({MessageId::ContentFileRefused, QString::fromStdString(LeftOutFilesWarning(leftOut)),
+              MessageIcon::Warning, MessageButtons::Ok, tr("Add")});
     }
-    m_contentNames.Add(sFilePathName);
-    lstFiles->addItem(sPath);
+    if (iNext < paths.size()) {
+        Show(
+            {MessageId::ContentListFull,
+             QString::fromStdString(ContentListFullWarning(static_cast<int>(paths.size() - iNext))),
+             MessageIcon::Warning, MessageButtons::Ok, tr("Add")});
+    }
 }
 
 void ContentPage::cmdRemoveFile_Click() {
@@ -101,6 +111,7 @@ void ContentPage::cmdRemoveFile_Click() {
     }
     m_contentNames.Remove(entry->text().toStdString());
     delete lstFiles->takeItem(lstFiles->row(entry));
+    UpdateFileButtons();
 }
 
 void ContentPage::cmdFileDetails_Click() {

@@ -25,7 +25,8 @@ public:
     // The listed files in order, each with the mark its File Details record holds.
     void Collect(PackageAnswers& answers) const override;
 
-    // Adds a batch of files under the hourglass; a refused file is told and the batch goes on.
+    // Adds a batch of files under the hourglass. The files refused are told in one message
+    // at the end; the batch goes on without them.
     void AddFilesToList(const QStringList& paths);
 
     void cmdAddFile_Click();
@@ -34,7 +35,8 @@ public:
     void lstFiles_DblClick();
 
 private:
-    void AddFileToList(const QString& sPath);
+    // Remove and File Details work on the selected entry: without one they are disabled.
+    void UpdateFileButtons();
 
     const std::string m_sApplicationFolder;
     FileDetails m_fileDetails;        // the files' marks, kept for the whole run

@@ -38,6 +38,10 @@ bool DestinationPage::Check(const PackageAnswers&) {
     return ValidateDestination();
 }
 
+void DestinationPage::FocusFirstInput() {
+    txtSetupDest->setFocus(Qt::TabFocusReason);
+}
+
 bool DestinationPage::ValidateDestination() {
     const DestinationInspection inspection = InspectDestination(txtSetupDest->text().toStdString());
     filNameOnly->SetFiles(inspection.plainFiles);

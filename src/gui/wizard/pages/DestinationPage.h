@@ -20,6 +20,8 @@ public:
     void Fill(const PackageAnswers& answers) override;
     void Collect(PackageAnswers& answers) const override;
     bool Check(const PackageAnswers& answers) override;
+    // The text box, which holds the answer: the lists around it only pick a folder for it.
+    void FocusFirstInput() override;
 
     // Accepts a folder that can take the package, making a missing one when the author
     // agrees, and leaves the package directory in the text box.

@@ -12,11 +12,7 @@ namespace glimforge {
 
 FinishPage::FinishPage(const Seams& seams, std::string sApplicationFolder, QWidget* parent)
     : WizardPage(Page::Finish, seams, parent), m_sApplicationFolder(std::move(sApplicationFolder)) {
-    CaptionLabel(this, "lblSetup8", tr("To build your setup program press finish."), {Twips(2040), Twips(1440)});
-    // Below the label and clear of it, at the panel's foot.
-    cmdSaveAnswers = Button(this, "cmdSaveAnswers", tr("Save &Answers..."), TwipsRect(2040, 1800, 1455, 375));
-    connect(cmdSaveAnswers, &QPushButton::clicked, this, &FinishPage::SaveAnswersClicked);
-
+    // Made top to bottom, the order Tab takes them in.
     // The pre-flight check's summary in the free area above the label; its button stands
     // over Finish. A long summary wraps to a second line rather than run under the button.
     lblPreflight = Place(new QLabel(this), "lblPreflight", TwipsRect(2040, 720, 3480, 435));
@@ -24,9 +20,15 @@ FinishPage::FinishPage(const Seams& seams, std::string sApplicationFolder, QWidg
     lblPreflight->setWordWrap(true);
     cmdPreflightDetails =
         Button(this, "cmdPreflightDetails", tr("&Details..."), TwipsRect(5640, 750, 1215, 375));
-    setTabOrder(cmdPreflightDetails, cmdSaveAnswers);  // top to bottom
     connect(cmdPreflightDetails, &QPushButton::clicked, this,
             &FinishPage::cmdPreflightDetails_Click);
+
+    CaptionLabel(this, "lblSetup8", tr("To build your setup program press finish."),
+                 {Twips(2040), Twips(1440)});
+    // Below the label and clear of it, at the panel's foot.
+    cmdSaveAnswers =
+        Button(this, "cmdSaveAnswers", tr("Save &Answers..."), TwipsRect(2040, 1800, 1455, 375));
+    connect(cmdSaveAnswers, &QPushButton::clicked, this, &FinishPage::SaveAnswersClicked);
 }
 
 bool FinishPage::Check(const PackageAnswers&) {
@@ -40,6 +42,9 @@ void FinishPage::Entering(const PackageAnswers& answers) {
     }
     lblPreflight->setText(
         tr("Pre-flight check: %1").arg(QString::fromStdString(SummaryLine(m_report))));
+}
+
+void FinishPage::FocusFirstInput() {
     setFocus();
 }
 

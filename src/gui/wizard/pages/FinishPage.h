@@ -21,10 +21,12 @@ public:
 
     bool Check(const PackageAnswers& answers) override;
 
-    // Runs the pre-flight check and sums it up. Takes the focus itself, where Enter presses
-    // nothing: Next is disabled here, and a focused button would take the Enter that was
-    // meant for Next.
+    // Runs the pre-flight check and sums it up.
     void Entering(const PackageAnswers& answers) override;
+
+    // The page has nothing to type: it takes the focus itself, where Enter presses nothing.
+    // Next is disabled here, and a focused button would take the Enter meant for Next.
+    void FocusFirstInput() override;
 
     // The check's report of the answers as the page last showed; Finish, which only this
     // page offers, takes the content files' total from it.

@@ -34,8 +34,9 @@ const ScreenRow kScreenRows[] = {
     {"lblSetup4", "&Screen Saver File/URL (required):", "cboStartup", &ScreenEntries::startup},
     {"lblSetup5", "&Preview File/URL (recommended):", "cboPreview", &ScreenEntries::preview},
     {"lblSetup6", "&About File/URL (optional):", "cboAbout", &ScreenEntries::about},
-    {"lblSetup7", "&Properties File/URL (optional):", "cboProperties", &ScreenEntries::properties},
-    {"lblSetup9", "&Help File/URL (optional):", "cboHelp", &ScreenEntries::help},
+    // Preview has P and the Help menu H: these two take the next letter of their words.
+    {"lblSetup7", "P&roperties File/URL (optional):", "cboProperties", &ScreenEntries::properties},
+    {"lblSetup9", "H&elp File/URL (optional):", "cboHelp", &ScreenEntries::help},
 };
 
 }  // namespace
@@ -68,6 +69,8 @@ ScreensPage::ScreensPage(const Seams& seams, QWidget* parent)
     txtAboutHeight = SizeBox(this, "txtAboutHeight", 6360, 1080, QStringLiteral("290"));
     txtPropertiesWidth = SizeBox(this, "txtPropertiesWidth", 5640, 1440, QStringLiteral("390"));
     txtPropertiesHeight = SizeBox(this, "txtPropertiesHeight", 6360, 1440, QStringLiteral("130"));
+    TabOrder({cboStartup, cboPreview, cboAbout, txtAboutWidth, txtAboutHeight, cboProperties,
+              txtPropertiesWidth, txtPropertiesHeight, cboHelp});  // each list, then its sizes
 }
 
 std::array<QComboBox*, 5> ScreensPage::ScreenLists() const {

@@ -17,6 +17,17 @@ bool WizardPage::Check(const PackageAnswers&) {
 
 void WizardPage::Entering(const PackageAnswers&) {}
 
+void WizardPage::FocusFirstInput() {
+    for (QWidget* control = nextInFocusChain(); control != this;
+         control = control->nextInFocusChain()) {
+        if (isAncestorOf(control) && (control->focusPolicy() & Qt::TabFocus) &&
+            control->isVisibleTo(this) && control->isEnabled()) {
+            control->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 MessageAnswer WizardPage::Show(const Message& message) {
     return m_seams.messageBoxes.Show(window(), message);
 }

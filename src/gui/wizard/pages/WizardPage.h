@@ -32,6 +32,10 @@ public:
     // The page is about to show, with every answer so far.
     virtual void Entering(const PackageAnswers& answers);
 
+    // The page shows: the author's first typing goes into its first input, the first
+    // control that Tab reaches on it.
+    virtual void FocusFirstInput();
+
 protected:
     // Shows a message box over the wizard window.
     MessageAnswer Show(const Message& message);
