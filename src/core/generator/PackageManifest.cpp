@@ -29,11 +29,14 @@ ManifestEntry Measured(const std::string& sPath, std::string sName) {
     try {
         const ReadableFile file(sPath);
         Sha256 hash;
+        // Pieces no larger than the file: a small file is read once, into as much memory.
         std::uint64_t iOffset = 0;
-        for (;;) {
-            const std::string bytes = file.Read(iOffset, kReadBytes);
+        while (iOffset < file.Size()) {
+            const std::string bytes =
+                file.Read(iOffset, static_cast<std::size_t>(
+                                       std::min<std::uint64_t>(file.Size() - iOffset, kReadBytes)));
             if (bytes.empty()) {
-                break;
+                break;  // it shrank since it was opened
             }
             hash.Add(bytes.data(), bytes.size());
             iOffset += bytes.size();
