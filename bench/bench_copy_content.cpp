@@ -63,10 +63,10 @@ double Seconds(Clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
 }
 
-std::vector<glimforge::ContentFile> ContentFiles(const std::vector<std::string>& paths) {
-    std::vector<glimforge::ContentFile> contentFiles;
+std::vector<glimforge::PlannedCopy> ContentFiles(const std::vector<std::string>& paths) {
+    std::vector<glimforge::PlannedCopy> contentFiles;
     for (const std::string& path : paths) {
-        contentFiles.push_back({path, false});
+        contentFiles.push_back({path, {}, std::nullopt, {}});
     }
     return contentFiles;
 }
@@ -98,7 +98,7 @@ double TimeContentCopy(const std::vector<std::string>& paths, std::uintmax_t con
 }
 
 // Hears of the steps and failures only: the progress reports go unheard.
-class SilentReporter : public glimforge::FailureReporter {
+class SilentReporter : public glimforge::GenerationReporter {
 public:
     void StepStarting(glimforge::GenerationStep) override {}
     void StepFailed(const std::string&) override {}

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/answers/AnswersFileReader.h"
+#include "core/checks/DependenciesPageCheck.h"
 #include "core/profile/ProfileText.h"
 
 namespace {
@@ -46,7 +46,7 @@ void BM_TickedDependencies(benchmark::State& state) {
                            std::to_string(state.range(0) - 1 - i));
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(glimforge::TickedDependencies("answers.json", answered, list));
+        benchmark::DoNotOptimize(glimforge::TickedInListOrder(answered, list));
     }
     state.SetComplexityN(state.range(0));
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/content/ContentFileRule.h"
+#include "core/platform/FileSystem.h"
 #include "core/preflight/ContentFileCheck.h"
 #include "core/preflight/Preflight.h"
 #include "support/AppFolderFixture.h"
@@ -100,8 +101,8 @@ void BM_Preflight(benchmark::State& state) {
     const Site& site = Site::OfSize(static_cast<int>(state.range(0)));
     size_t iFindings = 0;
     for (auto _ : state) {
-        const glimforge::PreflightReport report =
-            glimforge::RunPreflight(site.input, site.appFolder.Path());
+        const glimforge::PreflightReport report = glimforge::RunPreflight(
+            site.input, glimforge::PlanPackage(site.input, site.appFolder.Path()));
         iFindings = report.findings.size();
         benchmark::DoNotOptimize(iFindings);
     }
@@ -112,7 +113,7 @@ void BM_Preflight(benchmark::State& state) {
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// The same pages checked one after the other on one thread.
+// The same pages checked one after the other on one thread, each file's size read in turn.
 void BM_PagesInTurnOnOneThread(benchmark::State& state) {
     const Site& site = Site::OfSize(static_cast<int>(state.range(0)));
     glimforge::ContentNameIndex listed;
@@ -122,7 +123,8 @@ void BM_PagesInTurnOnOneThread(benchmark::State& state) {
     for (auto _ : state) {
         size_t iFindings = 0;
         for (const glimforge::ContentFile& file : site.input.contentFiles) {
-            iFindings += glimforge::CheckContentFile(file, listed).findings.size();
+            const glimforge::PlannedCopy planned{file.path, {}, glimforge::SizeOfFile(file.path), {}};
+            iFindings += glimforge::CheckContentFile(file, planned, listed).findings.size();
         }
         benchmark::DoNotOptimize(iFindings);
     }

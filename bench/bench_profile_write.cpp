@@ -22,6 +22,7 @@
 
 #include "core/content/FileDetails.h"
 #include "core/content/FileNameOnly.h"
+#include "core/generator/PackagePlan.h"
 #include "core/generator/SetupList.h"
 #include "core/profile/SharedNames.h"
 #include "core/platform/NativePath.h"
@@ -144,7 +145,7 @@ void ActiveXEntriesRereadingTheFile(Workload& workload) {
 
 void ActiveXEntriesInOneCopy(Workload& workload) {
     glimforge::WriteProfileEntries(workload.SetupList(), [&](glimforge::ProfileFile& setupList) {
-        glimforge::WriteActiveXEntries(setupList, workload.contentFiles);
+        glimforge::WriteActiveXEntries(setupList, glimforge::ActiveXControls(workload.contentFiles));
     });
 }
 
@@ -168,7 +169,7 @@ void RunOnFreshTemplates(benchmark::State& state, const Workload& workload,
 void BM_WriteSetupList(benchmark::State& state) {
     Workload workload(static_cast<int>(state.range(0)));
     RunOnFreshTemplates(state, workload, [&] {
-        glimforge::WriteSetupList(workload.contentFiles,
+        glimforge::WriteSetupList(glimforge::ActiveXControls(workload.contentFiles),
                                   glimforge::PackageLayout("", workload.PackageDirectory(), "Night Sky"));
     });
 }

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 started=$(date +%s)
 
 scripts/install-missing.sh g++-mingw-w64-x86-64 googletest nlohmann-json3-dev cmake ninja-build nsis \
-  qt6-base-dev qt6-base-dev-tools wine wine64
+  qt6-base-dev qt6-base-dev-tools wine wine64 python3-pyte
 
 # Built once into a cache outside the repository; the second call only names the prefix.
 scripts/build-qt-windows.sh

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../src"
 
 # Layers, lowest first; folders on one line are one layer and may not include each other.
-core_layers=("platform" "content profile" "checks" "generator" "answers preflight" "headless")
+core_layers=("platform" "model" "content profile" "checks" "generator" "answers preflight" "headless")
 gui_layers=("seams" "widgets" "windows" "wizard")
 
 rank_of() {  # library folder -> rank, or nothing

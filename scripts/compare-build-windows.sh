@@ -14,13 +14,8 @@ scripts/install-missing.sh wine wine64
 
 work=$(mktemp -d)
 source scripts/wine-prefix.sh
-own_prefix=""
-cleanup() {
-  [ -z "$own_prefix" ] || end_wine_prefix
-  rm -rf "$work"
-}
-trap cleanup EXIT
-[ -n "${WINEPREFIX:-}" ] || { own_prefix=yes; use_throwaway_wine_prefix "$work"; }
+trap 'end_throwaway_wine_prefix; rm -rf "$work"' EXIT
+use_given_or_throwaway_wine_prefix "$work"
 
 answers=$PWD/examples/night-sky.answers.json
 # Each build makes its package folder, as it would on an author's disk, in a folder that is there.

@@ -1,27 +1,39 @@
 #!/usr/bin/env bash
 # Makes out/glimforge-windows-x64.zip from the Windows build: a folder Glimforge\ holding
-# glimforge.exe (stripped), its application folder (setupkit\ with the setup program,
-# dependencies\, help\), the README and, in licenses\, the licence texts of what the
-# executable carries: the static Qt with the third-party code in it, the MinGW-w64
-# runtime and GCC's runtime libraries, nlohmann-json, and each library of
-# GLIMFORGE_WINDOWS_PREFIXES. Refuses an executable that needs a DLL other than Windows'
-# own, and entries whose names differ only in letter case.
+# glimforge.exe and glimforge.com, its console side (both stripped), the application
+# folder (setupkit\ with the setup program, dependencies\, help\), the README and, in
+# licenses\, the licence texts of what the programs carry: the static Qt with the
+# third-party code in it, the MinGW-w64 runtime and GCC's runtime libraries, nlohmann-json,
+# and each library of GLIMFORGE_WINDOWS_PREFIXES. Refuses a program that needs a DLL other
+# than Windows' own or is of the wrong kind (glimforge.exe windowed, glimforge.com a
+# console program), and entries whose names differ only in letter case.
 #   scripts/package-windows.sh [BUILD_FOLDER]   (default build-win64)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-win64}
 exe=$build/src/glimforge.exe
-[ -f "$exe" ] || { echo "No $exe: build it first (scripts/build-windows.sh)." >&2; exit 2; }
+com=$build/src/glimforge.com
+for program in "$exe" "$com"; do
+  [ -f "$program" ] || { echo "No $program: build it first (scripts/build-windows.sh)." >&2; exit 2; }
+done
 [ -f "$build/src/setupkit/Setup.xxx" ] || { echo "No setupkit/Setup.xxx beside $exe: install nsis and build again." >&2; exit 2; }
 scripts/install-missing.sh zip binutils-mingw-w64-x86-64
 
 # Only Windows' own libraries: a Qt or MinGW DLL would have to lie beside the program.
-imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p')
-foreign=$(grep -v -i -x -E '(kernel32|user32|gdi32|shell32|ole32|oleaut32|advapi32|comdlg32|comctl32|imm32|winmm|ws2_32|uxtheme|dwmapi|version|shlwapi|netapi32|userenv|setupapi|wtsapi32|mpr|dxgi|d3d11|d3d9|dwrite|msvcrt|authz|uiautomationcore|shcore|api-ms-win-[a-z0-9-]+)\.dll' <<<"$imports" || true)
-if [ -n "$foreign" ]; then
-  echo "glimforge.exe needs DLLs that Windows does not have: $foreign. Link it statically." >&2
-  exit 1
-fi
+# A double-click on glimforge.exe opens no console window; a prompt waits for glimforge.com.
+check_program() { # FILE SUBSYSTEM
+  local headers imports foreign
+  headers=$(x86_64-w64-mingw32-objdump -p "$1")
+  imports=$(sed -n 's/^\s*DLL Name: //p' <<<"$headers")
+  foreign=$(grep -v -i -x -E '(kernel32|user32|gdi32|shell32|ole32|oleaut32|advapi32|comdlg32|comctl32|imm32|winmm|ws2_32|uxtheme|dwmapi|version|shlwapi|netapi32|userenv|setupapi|wtsapi32|mpr|dxgi|d3d11|d3d9|dwrite|msvcrt|authz|uiautomationcore|shcore|api-ms-win-[a-z0-9-]+)\.dll' <<<"$imports" || true)
+  if [ -n "$foreign" ]; then
+    echo "$(basename "$1") needs DLLs that Windows does not have: $foreign. Link it statically." >&2
+    exit 1
+  fi
+  grep -q "^Subsystem.*($2)" <<<"$headers" || { echo "$(basename "$1") is not a $2 program." >&2; exit 1; }
+}
+check_program "$exe" "Windows GUI"
+check_program "$com" "Windows CUI"
 
 qt=$(sed -n 's/^GLIMFORGE_WINDOWS_PREFIXES:[A-Z]*=//p' "$build/CMakeCache.txt" | cut -d';' -f1)
 [ -d "$qt/licenses/third-party" ] || { echo "No licence texts in $qt/licenses: run scripts/build-qt-windows.sh." >&2; exit 2; }
@@ -31,6 +43,7 @@ trap 'rm -rf "$work"' EXIT
 folder=$work/Glimforge
 mkdir -p "$folder/licenses"
 x86_64-w64-mingw32-strip -o "$folder/glimforge.exe" "$exe"
+x86_64-w64-mingw32-strip -o "$folder/glimforge.com" "$com"
 for entry in appfolder/*; do
   cp -r "$build/src/$(basename "$entry")" "$folder/"
 done
@@ -60,10 +73,10 @@ for prefix in "${others[@]}"; do
   fi
 done
 cat >"$licences/README.txt" <<'EOF'
-Licences of the code that glimforge.exe carries
+Licences of the code that glimforge.exe and glimforge.com carry
 
-glimforge.exe is one program with no DLLs of its own: the libraries below are linked
-into it statically.
+glimforge.exe and glimforge.com are programs with no DLLs of their own: the libraries
+below are linked into them statically (into glimforge.com, only MinGW-w64's and GCC's).
 
 Qt\            Qt 6.4.2 (Core, Gui, Widgets and the Windows platform plugin), used under
                the GNU Lesser General Public License version 3 (LGPL-3.0-only.txt, with
@@ -90,5 +103,5 @@ mkdir -p out
 zip_file=$PWD/out/glimforge-windows-x64.zip
 rm -f "$zip_file"
 (cd "$work" && zip -q -r -X -9 "$zip_file" Glimforge)
-echo "glimforge.exe: $(stat -c %s "$folder/glimforge.exe") bytes stripped"
+echo "glimforge.exe: $(stat -c %s "$folder/glimforge.exe") bytes stripped, glimforge.com: $(stat -c %s "$folder/glimforge.com")"
 echo "Written: out/glimforge-windows-x64.zip, $(stat -c %s "$zip_file") bytes"

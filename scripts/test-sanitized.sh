@@ -14,8 +14,9 @@ sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-om
 # still name the lines.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_COMPILER=clang++-14 \
   -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only $sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
-# The tests, and the program one of them starts with the setup program its packages carry.
-cmake --build "$build" --target core_tests gui_tests glimforge setup_program
+# The tests, and the program one of them starts with the setup and screen saver programs
+# its packages carry.
+cmake --build "$build" --target core_tests gui_tests glimforge setup_program glimvane_programs_placed
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -4,8 +4,9 @@
 #     (scripts/build-windows.sh);
 #  2. in one throw-away Wine prefix: the core and window tests (ctest, offscreen), the
 #     smoke test of the wizard window on a virtual display (scripts/smoke-test-windows.sh,
-#     pictures in out/screenshots-windows/), and --build against the Linux build, byte
-#     for byte (scripts/compare-build-windows.sh);
+#     pictures in out/screenshots-windows/), --build against the Linux build, byte
+#     for byte (scripts/compare-build-windows.sh), and --check and --build typed at a
+#     command prompt (scripts/test-console-windows.sh);
 #  3. makes out/glimforge-windows-x64.zip (scripts/package-windows.sh).
 # Runs every stage, names the ones that failed and exits non-zero when one did. The Linux
 # build (build/, or $GLIMFORGE_BUILD) is made first when it is missing.
@@ -33,6 +34,7 @@ stage() { # NAME COMMAND...
 stage "Core and window tests under Wine" ctest --test-dir "$build" --output-on-failure -j 2
 stage "Smoke test of the wizard window" scripts/smoke-test-windows.sh "$build" out/screenshots-windows
 stage "--build against the Linux build" scripts/compare-build-windows.sh "$build" "$linux"
+stage "--check and --build at a command prompt" scripts/test-console-windows.sh "$build" "$linux"
 stage "The zip" scripts/package-windows.sh "$build"
 
 echo "Windows build and tests took $(($(date +%s) - started)) s"

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-missing.sh g++-mingw-w64-x86-64 wine wine64 googletest nlohmann-json3-dev cmake ninja-build
+scripts/install-missing.sh g++-mingw-w64-x86-64 wine wine64 python3-pyte googletest nlohmann-json3-dev cmake ninja-build
 
 build=${GLIMFORGE_WINDOWS_BUILD:-build-windows}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

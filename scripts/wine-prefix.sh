@@ -4,6 +4,11 @@
 # under Wine as they do on Windows.
 #   use_throwaway_wine_prefix FOLDER   makes FOLDER/prefix and exports WINEPREFIX
 #   end_wine_prefix                    ends its Wine server, before FOLDER is removed
+#   use_given_or_throwaway_wine_prefix FOLDER
+#                                      keeps a WINEPREFIX that the caller exported (a
+#                                      script that runs several tests in one prefix), or
+#                                      makes a throw-away one
+#   end_throwaway_wine_prefix          ends the Wine server of a throw-away one only
 use_throwaway_wine_prefix() {
   WINEPREFIX=$1/prefix
   export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -32,4 +37,17 @@ use_throwaway_wine_prefix() {
 
 end_wine_prefix() {
   wineserver -k >/dev/null 2>&1 || true
+}
+
+use_given_or_throwaway_wine_prefix() {
+  if [ -n "${WINEPREFIX:-}" ]; then
+    export WINEDEBUG=-all
+  else
+    throwaway_wine_prefix=yes
+    use_throwaway_wine_prefix "$1"
+  fi
+}
+
+end_throwaway_wine_prefix() {
+  [ -z "${throwaway_wine_prefix:-}" ] || end_wine_prefix
 }

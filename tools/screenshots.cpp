@@ -53,7 +53,7 @@ int main(int argc, char* argv[]) {
                                   QStringLiteral("complete-long.png"), QStringLiteral("about.png"),
                                   QStringLiteral("filedetails.png")});
     const glimforge::Seams real = realSeams.Get();
-    const glimforge::Seams seams{real.messageBoxes, real.fileDialogs, grabber, real.sharedUtilities,
+    const glimforge::Seams seams{real.messageBoxes, real.fileDialogs, grabber, real.browser,
                                  real.processStarter};
     const std::string sAppFolder = QApplication::applicationDirPath().toStdString();
     QTemporaryDir packageFolder;

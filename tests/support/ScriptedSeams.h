@@ -86,7 +86,7 @@ private:
     QStringList m_shown;
 };
 
-class RecordingSharedUtilities : public SharedUtilities {
+class RecordingBrowser : public Browser {
 public:
     void OpenDocument(const std::string& sDocument) override { m_opened.push_back(sDocument); }
     const std::vector<std::string>& Opened() const { return m_opened; }
@@ -113,12 +113,12 @@ private:
 // One of each, for a window under test.
 class ScriptedSeams {
 public:
-    Seams Get() { return {messageBoxes, fileDialogs, modalWindows, sharedUtilities, processStarter}; }
+    Seams Get() { return {messageBoxes, fileDialogs, modalWindows, browser, processStarter}; }
 
     ScriptedMessageBoxes messageBoxes;
     ScriptedFileDialogs fileDialogs;
     ScriptedModalWindows modalWindows;
-    RecordingSharedUtilities sharedUtilities;
+    RecordingBrowser browser;
     ScriptedProcessStarter processStarter;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/answers/AnswersFormat.h"
 #include "core/platform/Failure.h"
 #include "core/platform/Text.h"
 
@@ -104,6 +105,10 @@ std::string AnswersFileRefusal(const std::string& sFile, const std::string& sPro
 
 std::string ElementPath(const std::string& sList, size_t iElement) {
     return sList + "[" + std::to_string(iElement) + "]";
+}
+
+std::string ContentPathField(size_t iFile) {
+    return ElementPath(AnswersField::kContentFiles, iFile) + "." + AnswersField::kPath;
 }
 
 AnswersJson AnswersFields::Parse(const std::string& sText) const {

@@ -14,6 +14,9 @@ std::string AnswersFileRefusal(const std::string& sFile, const std::string& sPro
 // The path of an element of a list field, such as contentFiles[2], counted from 0.
 std::string ElementPath(const std::string& sList, size_t iElement);
 
+// The path field of a content file, such as contentFiles[2].path.
+std::string ContentPathField(size_t iFile);
+
 // The fields of one answers file, read strictly. Each read refuses the file, with a
 // Failure that names the field and what it must hold, when the field is missing or of
 // another kind. A group's path is empty for the file's top level.
@@ -43,6 +46,8 @@ public:
                              const char* sName) const;
 
     [[noreturn]] void Refuse(const std::string& sProblem) const;
+
+    const std::string& File() const { return m_sFile; }
 
 private:
     // A whole number is asked for as number_integer and may be either kind of them.

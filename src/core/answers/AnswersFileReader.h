@@ -3,28 +3,27 @@
 #include <string>
 #include <vector>
 
-#include "core/generator/PackageAnswers.h"
+#include "core/model/PackageAnswers.h"
 
 namespace glimforge {
 
-// Reads an answers file and checks it before anything is built from it: its format
-// version, every field with its kind and nothing besides, and the content files, which
-// must exist, be files Windows can hold and have names of their own. Relative paths
-// are taken from the answers file's folder; absolute ones stay as given. A refused file
-// is a Failure whose description names the file, the field or content file, what is
-// wrong and what to do.
-PackageAnswers ReadAnswersFile(const std::string& sPath);
+// An answers file as read: its name, its answers, and for a refusal to quote, each content
+// file's path as the file gives it where that is not its full path (a relative one); empty
+// where it is.
+struct AnswersFile {
+    std::string path;
+    PackageAnswers answers;
+    std::vector<std::string> givenContentPaths;
+};
 
-// Reads answers from the text of an answers file at sPath, as ReadAnswersFile reads the
-// file's own text.
-PackageAnswers ReadAnswersText(const std::string& sText, const std::string& sPath);
+// Reads an answers file in its format: its format version, every field with its kind and
+// nothing besides, and paths that a path can be. Relative paths are taken from the answers
+// file's folder; absolute ones stay as given. What the answers are worth is for the pages'
+// checks to judge (JudgeAnswers). A refused file is a Failure whose description names the
+// file, the field, what is wrong and what to do.
+AnswersFile ReadAnswersFile(const std::string& sPath);
 
-// The dependencies that the answers tick, as the page-3 list shows them: in its order
-// and spelling. Each answered name ticks the first entry of that name, in any letter
-// case, that no name before it ticked. A Failure naming the answers file and the
-// dependency when no such entry is left.
-std::vector<std::string> TickedDependencies(const std::string& sAnswersFile,
-                                            const std::vector<std::string>& answeredNames,
-                                            const std::vector<std::string>& listNames);
+// Reads an answers file's text as ReadAnswersFile reads the file at sPath.
+AnswersFile ReadAnswersText(const std::string& sText, const std::string& sPath);
 
 }  // namespace glimforge

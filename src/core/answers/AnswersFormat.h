@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "core/generator/PackageAnswers.h"
+#include "core/model/PackageAnswers.h"
 
 namespace glimforge {
 

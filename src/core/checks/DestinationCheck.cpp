@@ -1,5 +1,6 @@
 #include "core/checks/DestinationCheck.h"
 
+#include "core/checks/PageChecks.h"
 #include "core/platform/Failure.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/NativePath.h"
@@ -132,16 +133,12 @@ std::string PackageDirectoryOf(const DestinationInspection& inspection) {
     return WithTrailingSeparator(inspection.path);
 }
 
-std::string AcceptDestination(const std::string& sTyped) {
-    const DestinationInspection inspection = InspectDestination(sTyped);
-    const std::string sRefusal = DestinationRefusal(inspection);
-    if (!sRefusal.empty()) {
-        throw Failure(sRefusal);
+std::vector<Refusal> CheckDestinationPage(const DestinationInspection& destination) {
+    std::string sRefusal = DestinationRefusal(destination);
+    if (sRefusal.empty()) {
+        return {};
     }
-    if (inspection.state == DestinationState::Missing) {
-        MakeDestination(inspection.path);
-    }
-    return PackageDirectoryOf(inspection);
+    return {{MessageId::DestinationRefused, RefusalRule::DestinationUnfit, std::move(sRefusal)}};
 }
 
 }  // namespace glimforge

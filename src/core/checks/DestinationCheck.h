@@ -6,8 +6,8 @@
 namespace glimforge {
 
 // What a destination typed on page 2 (or given to --build) is, as the destination check
-// finds it. The window asks its questions around this and the build without a window
-// refuses around it, so both judge a folder alike.
+// finds it. Page 2's check (CheckDestinationPage) judges it; the window asks its questions
+// around that and the build without a window refuses around it, so both judge a folder alike.
 enum class DestinationState {
     NotGiven,    // nothing but blanks was given
     Missing,     // nothing of that name: it can be made
@@ -46,10 +46,5 @@ std::string DestinationRefusal(const DestinationInspection& inspection);
 
 // The package directory: the path with a separator at its end.
 std::string PackageDirectoryOf(const DestinationInspection& inspection);
-
-// The destination check without a window: a missing destination is made, one that
-// cannot take a package is refused with a Failure holding the message the window shows.
-// Answers the package directory.
-std::string AcceptDestination(const std::string& sTyped);
 
 }  // namespace glimforge

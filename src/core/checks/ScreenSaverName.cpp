@@ -1,5 +1,6 @@
 #include "core/checks/ScreenSaverName.h"
 
+#include "core/checks/PageChecks.h"
 #include "core/platform/CodePage.h"
 #include "core/platform/Utf8.h"
 #include "core/platform/Text.h"
@@ -15,28 +16,41 @@ std::string TooShortMessage() {
 }
 
 // The name is given whole, so that a refusal of one part ("CON" in "CON.txt") reads plainly.
-std::string Refusal(const std::string& sName, const std::string& sProblem) {
+std::string UnfitNameMessage(const std::string& sName, const std::string& sProblem) {
     return "The screen saver name " + Quoted(WithControlsShown(sName)) + " " + sProblem +
            ".\r\n\r\nThe name becomes the file names of the screen saver. Please change it.";
 }
 
-}  // namespace
-
-std::string ScreenSaverNameProblem(const std::string& sTypedName) {
-    const std::string sName = TrimSpaces(sTypedName);
+// Why the screen saver name cannot name the screen saver, as the message the author is
+// shown; empty when it can.
+std::string ScreenSaverNameProblem(const std::string& sName) {
     if (CharacterCount(sName) < kShortestScreenSaverName) {
         return TooShortMessage();
     }
     const std::string sFileNameProblem = WindowsFileNameProblem(sName);
     if (!sFileNameProblem.empty()) {
-        return Refusal(sName, sFileNameProblem);
+        return UnfitNameMessage(sName, sFileNameProblem);
     }
     const std::string sCharacter = FirstCharacterOutsideCodePage(sName);
     if (!sCharacter.empty()) {
-        return Refusal(sName, "holds the character \"" + sCharacter +
+        return UnfitNameMessage(sName, "holds the character \"" + sCharacter +
                        "\", which the package's 8-bit setup and settings files cannot hold");
     }
     return {};
+}
+
+}  // namespace
+
+std::vector<Refusal> CheckNamePage(const PackageAnswers& answers) {
+    std::vector<Refusal> refusals;
+    if (CharacterCount(answers.name) > kLongestScreenSaverName) {
+        refusals.emplace_back(MessageId::NameRefused, RefusalRule::NameTooLong);
+    }
+    std::string sProblem = ScreenSaverNameProblem(answers.ScreenSaverName());
+    if (!sProblem.empty()) {
+        refusals.emplace_back(MessageId::NameRefused, RefusalRule::NameUnfit, std::move(sProblem));
+    }
+    return refusals;
 }
 
 }  // namespace glimforge

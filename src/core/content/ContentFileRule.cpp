@@ -8,13 +8,9 @@
 
 namespace glimforge {
 
-namespace {
-
 std::string FoldedName(const std::string& sFilePathName) {
     return FoldCase(FileNameOnly(sFilePathName));
 }
-
-}  // namespace
 
 bool ContentNameIndex::HoldsNameOf(const std::string& sFilePathName) const {
     return m_namesByFoldedName.count(FoldedName(sFilePathName)) != 0;

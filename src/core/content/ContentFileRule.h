@@ -9,6 +9,9 @@ namespace glimforge {
 // Positions in the content list are 16-bit numbers, so this many files fill it.
 constexpr int kMostContentFiles = 32767;
 
+// A path's file name as the content list tells names apart: without regard to case.
+std::string FoldedName(const std::string& sFilePathName);
+
 // The file names on the content list, keyed by their case-folded form: a second
 // file of the same name is found without a walk through the whole list. The list
 // keeps it in step: every path it adds or removes goes through here too.

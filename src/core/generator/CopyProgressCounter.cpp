@@ -6,7 +6,7 @@ namespace glimforge {
 
 CopyProgressCounter::CopyProgressCounter(GenerationStep step, size_t iFiles,
                                          std::optional<std::uintmax_t> bytesTotal,
-                                         FailureReporter& reporter)
+                                         GenerationReporter& reporter)
     : m_reporter(reporter) {
     m_progress.step = step;
     m_progress.filesTotal = iFiles;

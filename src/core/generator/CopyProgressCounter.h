@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/generator/CopyProgress.h"
-#include "core/generator/FailureReporter.h"
+#include "core/generator/GenerationReporter.h"
 
 namespace glimforge {
 
@@ -17,13 +17,13 @@ class CopyProgressCounter {
 public:
     // Reports that nothing is copied yet, so that the totals are known before the first file.
     CopyProgressCounter(GenerationStep step, size_t iFiles,
-                        std::optional<std::uintmax_t> bytesTotal, FailureReporter& reporter);
+                        std::optional<std::uintmax_t> bytesTotal, GenerationReporter& reporter);
 
     // The next file has been copied whole, with this many bytes.
     void FileCopied(std::uintmax_t bytes);
 
 private:
-    FailureReporter& m_reporter;
+    GenerationReporter& m_reporter;
     CopyProgress m_progress;
 };
 

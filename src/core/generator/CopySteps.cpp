@@ -54,12 +54,12 @@ private:
 
 }  // namespace
 
-void CopyScreenSaverHost(const PackageLayout& layout) {
-    CopyFileReplacing(layout.HostTemplate(), layout.HostCopy());
+void CopyScreenSaverHost(const PlannedCopy& host) {
+    CopyFileReplacing(host.source, host.target);
 }
 
-void CopySetupKitFiles(const PackageLayout& layout, FailureReporter& reporter) {
-    for (const PackageLayout::KitFile& file : layout.SetupKit()) {
+void CopySetupKitFiles(const std::vector<PlannedCopy>& setupKit, GenerationReporter& reporter) {
+    for (const PlannedCopy& file : setupKit) {
         try {
             CopyFileReplacing(file.source, file.target);
         } catch (const Failure& failure) {
@@ -69,8 +69,8 @@ void CopySetupKitFiles(const PackageLayout& layout, FailureReporter& reporter) {
     }
 }
 
-void CopyContentFiles(const std::vector<ContentFile>& contentFiles, const PackageLayout& layout,
-                      std::optional<std::uintmax_t> contentBytes, FailureReporter& reporter) {
+void CopyContentFiles(const std::vector<PlannedCopy>& contentFiles, const PackageLayout& layout,
+                      std::optional<std::uintmax_t> contentBytes, GenerationReporter& reporter) {
     FolderOfCopies support(layout.SupportFolder());
     CopyProgressCounter progress(GenerationStep::ContentCopy, contentFiles.size(), contentBytes,
                                  reporter);
@@ -91,7 +91,7 @@ void CopyContentFiles(const std::vector<ContentFile>& contentFiles, const Packag
     }
     TurnsInListOrder turns;
     const auto copyFile = [&](std::size_t i) {
-        const std::string& sSource = contentFiles[i].path;
+        const std::string& sSource = contentFiles[i].source;
         try {
             copies[i] = std::make_unique<StagedCopy>(sSource, support,
                                                      PackageLayout::ContentCopyName(sSource));

@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/generator/FailureReporter.h"
-#include "core/generator/PackageAnswers.h"
+#include "core/generator/GenerationReporter.h"
 #include "core/generator/PackageLayout.h"
+#include "core/generator/PackagePlan.h"
 
 namespace glimforge {
 
@@ -14,15 +14,15 @@ namespace glimforge {
 // except in the setup kit copy, which reports its own.
 
 // The screen saver host, copied under the screen saver's name.
-void CopyScreenSaverHost(const PackageLayout& layout);
+void CopyScreenSaverHost(const PlannedCopy& host);
 
 // The nine files of the setup kit, in their fixed order; the first failing copy ends the step.
-void CopySetupKitFiles(const PackageLayout& layout, FailureReporter& reporter);
+void CopySetupKitFiles(const std::vector<PlannedCopy>& setupKit, GenerationReporter& reporter);
 
 // The support folder, and every content file into it under its own file name; the
 // reporter hears the progress after each file, in bytes too when contentBytes gives the
 // files' total.
-void CopyContentFiles(const std::vector<ContentFile>& contentFiles, const PackageLayout& layout,
-                      std::optional<std::uintmax_t> contentBytes, FailureReporter& reporter);
+void CopyContentFiles(const std::vector<PlannedCopy>& contentFiles, const PackageLayout& layout,
+                      std::optional<std::uintmax_t> contentBytes, GenerationReporter& reporter);
 
 }  // namespace glimforge

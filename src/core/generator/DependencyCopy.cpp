@@ -64,8 +64,11 @@ void CopyDependency(const DependencyRecord& record, const PackageLayout& layout,
 
 }  // namespace
 
-TickedRecords FindTickedRecords(const std::vector<std::string>& tickedNames,
-                                const std::string& sCatalogue) {
+std::optional<TickedRecords> FindTickedRecords(const std::vector<std::string>& tickedNames,
+                                               const std::string& sCatalogue) {
+    if (tickedNames.empty()) {
+        return std::nullopt;
+    }
     const CatalogueRecords catalogue = ReadCatalogueRecords(sCatalogue);
     TickedRecords ticked;
     for (const std::string& sName : tickedNames) {
@@ -86,19 +89,18 @@ std::string PackageCatalogueLine(const DependencyRecord& record, const PackageLa
     return DependencyCatalogueWriter(layout.PackageCatalogue()).Line(record);
 }
 
-void CopyDependencies(const std::vector<std::string>& tickedNames, const PackageLayout& layout) {
-    if (tickedNames.empty()) {
+void CopyDependencies(const std::optional<TickedRecords>& ticked, const PackageLayout& layout) {
+    if (!ticked) {
         return;
     }
     MakeDirectory(layout.DependenciesFolder());
-    const TickedRecords ticked = FindTickedRecords(tickedNames, layout.DependencyCatalogue());
     DependencyCatalogueWriter packageCatalogue(layout.PackageCatalogue());
     try {
-        for (const DependencyRecord& record : ticked.records) {
+        for (const DependencyRecord& record : ticked->records) {
             CopyDependency(record, layout, packageCatalogue);
         }
-        if (!ticked.sUnread.empty()) {
-            throw Failure(ticked.sUnread);
+        if (!ticked->sUnread.empty()) {
+            throw Failure(ticked->sUnread);
         }
     } catch (const Failure& failure) {
         // The dependencies copied before the failure are listed all the same.

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/generator/FailureReporter.h"
+#include "core/generator/GenerationReporter.h"
 
 namespace glimforge {
 
 // Passes every report on to another reporter and counts the failures among them.
-class FailureCount : public FailureReporter {
+class FailureCount : public GenerationReporter {
 public:
-    explicit FailureCount(FailureReporter& reporter) : m_reporter(reporter) {}
+    explicit FailureCount(GenerationReporter& reporter) : m_reporter(reporter) {}
 
     void StepStarting(GenerationStep step) override { m_reporter.StepStarting(step); }
     void Progress(const CopyProgress& progress) override { m_reporter.Progress(progress); }
@@ -24,7 +24,7 @@ public:
     int Failures() const { return m_iFailures; }
 
 private:
-    FailureReporter& m_reporter;
+    GenerationReporter& m_reporter;
     int m_iFailures = 0;
 };
 

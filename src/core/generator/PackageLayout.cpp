@@ -48,7 +48,7 @@ PackageLayout::PackageLayout(std::string sApplicationFolder, std::string sPackag
                              std::string sName)
     : m_sApplicationFolder(std::move(sApplicationFolder)),
       m_sPackageDirectory(TrimSpaces(sPackageDirectory)),
-      m_sName(TrimSpaces(sName)) {}
+      m_sName(std::move(sName)) {}
 
 std::string PackageLayout::HostTemplate() const {
     return JoinPath(JoinPath(m_sApplicationFolder, kSetupKitFolder), kHostTemplate);

@@ -11,7 +11,8 @@ namespace glimforge {
 // the generation run asks for the paths it reads and writes.
 class PackageLayout {
 public:
-    // The screen saver name and the package directory without their surrounding blanks.
+    // The package directory without its surrounding blanks; the screen saver name as
+    // PackageAnswers::ScreenSaverName gives it.
     PackageLayout(std::string sApplicationFolder, std::string sPackageDirectory, std::string sName);
 
     struct KitFile {

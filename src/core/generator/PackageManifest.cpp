@@ -1,9 +1,7 @@
 #include "core/generator/PackageManifest.h"
 
 #include <algorithm>
-#include <optional>
 
-#include "core/generator/PackageFiles.h"
 #include "core/platform/Failure.h"
 #include "core/platform/FileReplacement.h"
 #include "core/platform/NativePath.h"
@@ -61,10 +59,11 @@ std::string ManifestText(std::vector<ManifestEntry> entries) {
     return sText;
 }
 
-void WritePackageManifest(const PackageAnswers& answers, const PackageLayout& layout) {
-    // Every content file is in the package by now: its size is read back with its bytes.
-    const std::vector<std::optional<std::uintmax_t>> listed(answers.contentFiles.size(), 0);
-    const std::vector<PackageFile> files = PackageFiles(answers, layout, listed);
+void WritePackageManifest(const PackagePlan& plan) {
+    const PackageLayout& layout = plan.layout;
+    // Each size is read back with the file's bytes, not taken from the plan: the files the
+    // build writes into have theirs only now.
+    const std::vector<PackageFile> files = plan.Files();
     const std::string sPackageDirectory = WithTrailingSeparator(layout.PackageDirectory());
     std::vector<ManifestEntry> entries(files.size());
     ForEachIndexInParallel(files.size(), [&](std::size_t i) {

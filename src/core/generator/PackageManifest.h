@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/generator/PackageAnswers.h"
-#include "core/generator/PackageLayout.h"
+#include "core/generator/PackagePlan.h"
 
 namespace glimforge {
 
@@ -20,11 +19,11 @@ struct ManifestEntry {
 // "<sha256> <bytes> <name>", in the byte order of the names, every line ended by CR LF.
 std::string ManifestText(std::vector<ManifestEntry> entries);
 
-// Writes the manifest of the package that the run made of the answers: every file of it
-// (the host, the setup kit, the content files, the settings file, the dependencies) with
-// its size and SHA-256, read back from the package. The setup program checks the whole
+// Writes the manifest of the package that the run made as planned: every file of it (the
+// host, the setup kit, the setup list, the content files, the settings file, the
+// dependencies) with its size and SHA-256, read back from the package. The setup program checks the whole
 // package against it before it writes anything. A Failure that names the file it could
 // not read, or the manifest when it cannot be written.
-void WritePackageManifest(const PackageAnswers& answers, const PackageLayout& layout);
+void WritePackageManifest(const PackagePlan& plan);
 
 }  // namespace glimforge

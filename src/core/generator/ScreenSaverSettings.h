@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/generator/PackageAnswers.h"
+#include "core/model/PackageAnswers.h"
 #include "core/generator/PackageLayout.h"
 
 namespace glimforge {

@@ -1,8 +1,6 @@
 #include "core/generator/SetupList.h"
 
 #include "core/platform/CodePage.h"
-
-#include "core/content/FileNameOnly.h"
 #include "core/platform/Utf8.h"
 #include "core/profile/SharedNames.h"
 
@@ -43,7 +41,7 @@ std::string FixedWidthField(const std::string& sText, size_t iWidth) {
 
 }  // namespace
 
-void WriteSetupList(const std::vector<ContentFile>& contentFiles, const PackageLayout& layout) {
+void WriteSetupList(const std::vector<std::string>& activeXControls, const PackageLayout& layout) {
     const std::string& sName = layout.Name();
     WriteProfileEntries(layout.SetupList(), [&](ProfileFile& setupList) {
         setupList.SetEntry(kFilesSection, "File3", HostFileRecord(layout));
@@ -55,19 +53,18 @@ void WriteSetupList(const std::vector<ContentFile>& contentFiles, const PackageL
         // The setup program reads the list in the code page it was written in, whatever the
         // installing machine's is.
         setupList.SetEntry(kSetupSection, "CodePage", std::to_string(PackageCodePage()));
-        WriteActiveXEntries(setupList, contentFiles);
+        WriteActiveXEntries(setupList, activeXControls);
     });
 }
 
-void WriteActiveXEntries(ProfileFile& setupList, const std::vector<ContentFile>& contentFiles) {
+void WriteActiveXEntries(ProfileFile& setupList, const std::vector<std::string>& activeXControls) {
     // A number is used up only by an entry that was written, so that a refused one
     // leaves no gap, at which setup would stop reading.
     int iNumber = 1;
-    for (const ContentFile& file : contentFiles) {
-        if (file.registerAsActiveX &&
-            setupList.SetEntry(SharedNames::ActiveXSection(),
+    for (const std::string& sControl : activeXControls) {
+        if (setupList.SetEntry(SharedNames::ActiveXSection(),
                                SharedNames::ActiveXKeyPrefix() + std::to_string(iNumber),
-                               FixedWidthField(FileNameOnly(file.path), kActiveXFieldWidth))) {
+                               FixedWidthField(sControl, kActiveXFieldWidth))) {
             ++iNumber;
         }
     }

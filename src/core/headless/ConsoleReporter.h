@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/generator/FailureReporter.h"
+#include "core/generator/GenerationReporter.h"
 
 namespace glimforge {
 
@@ -20,7 +20,7 @@ enum class ConsoleStyle {
 
 // Tells of the generation run on a console: the steps and progress on the output, as the
 // style asks, and each failure on the error stream, with the description the window would show.
-class ConsoleReporter : public FailureReporter {
+class ConsoleReporter : public GenerationReporter {
 public:
     ConsoleReporter(std::ostream& out, std::ostream& err, ConsoleStyle style = ConsoleStyle::Lines)
         : m_out(out), m_err(err), m_style(style) {}

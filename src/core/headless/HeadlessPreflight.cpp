@@ -32,8 +32,8 @@ std::string WarningLines(const PreflightReport& report) {
 }  // namespace
 
 PreflightReport RunPreflightFor(const ProgramRequest& request, const PackageAnswers& answers,
-                                const std::string& sApplicationFolder, std::ostream& out) {
-    PreflightReport report = RunPreflight(answers, sApplicationFolder);
+                                const PackagePlan& plan, std::ostream& out) {
+    PreflightReport report = RunPreflight(answers, plan);
     if (!request.quiet) {
         PrintFindings(report, request.format, out);
     }

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/generator/PackageAnswers.h"
+#include "core/model/PackageAnswers.h"
 #include "core/headless/ProgramRequest.h"
 #include "core/preflight/Preflight.h"
 
@@ -14,6 +14,6 @@ namespace glimforge {
 // the answers: a Failure that counts the warnings and says what to do, and lists them
 // where --quiet printed none. Answers the check's report.
 PreflightReport RunPreflightFor(const ProgramRequest& request, const PackageAnswers& answers,
-                                const std::string& sApplicationFolder, std::ostream& out);
+                                const PackagePlan& plan, std::ostream& out);
 
 }  // namespace glimforge

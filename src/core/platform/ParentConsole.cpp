@@ -12,25 +12,36 @@ namespace glimforge {
 
 namespace {
 
-bool IsSentElsewhere(DWORD stream) {
+bool HasHandle(DWORD stream) {
     const HANDLE handle = GetStdHandle(stream);
     return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
            GetFileType(handle) != FILE_TYPE_UNKNOWN;
 }
 
+bool IsFileOrPipe(DWORD stream) {
+    const DWORD type = GetFileType(GetStdHandle(stream));
+    return type == FILE_TYPE_DISK || type == FILE_TYPE_PIPE;
+}
+
 }  // namespace
 
 void UseParentConsole() {
-    const bool bOutputElsewhere = IsSentElsewhere(STD_OUTPUT_HANDLE);
-    const bool bErrorsElsewhere = IsSentElsewhere(STD_ERROR_HANDLE);
-    if ((bOutputElsewhere && bErrorsElsewhere) || !AttachConsole(ATTACH_PARENT_PROCESS)) {
+    if (IsFileOrPipe(STD_OUTPUT_HANDLE) && IsFileOrPipe(STD_ERROR_HANDLE)) {
+        return;
+    }
+    // A console's handles that a program is given (by glimforge.com, or by cmd in a batch
+    // file) work only once it is attached to that console. Wine attaches a windowed
+    // program started from a console by itself, and then refuses a second attachment.
+    const bool bOutputGiven = HasHandle(STD_OUTPUT_HANDLE);
+    const bool bErrorsGiven = HasHandle(STD_ERROR_HANDLE);
+    if (!AttachConsole(ATTACH_PARENT_PROCESS) && GetLastError() != ERROR_ACCESS_DENIED) {
         return;
     }
     SetConsoleOutputCP(CP_UTF8);  // the program's texts are UTF-8
-    if (!bOutputElsewhere) {
+    if (!bOutputGiven) {
         std::freopen("CONOUT$", "w", stdout);
     }
-    if (!bErrorsElsewhere) {
+    if (!bErrorsGiven) {
         std::freopen("CONOUT$", "w", stderr);
     }
 }

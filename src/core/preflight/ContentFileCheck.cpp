@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/content/FileNameOnly.h"
-#include "core/platform/FileSystem.h"
 #include "core/platform/ReadableFile.h"
 #include "core/platform/Text.h"
 #include "core/preflight/PageDecoding.h"
@@ -29,25 +28,37 @@ void AddPageFindings(const std::string& sPath, const ReadableFile& opened,
     findings.insert(findings.end(), found.begin(), found.end());
 }
 
+// Reading the file fails the build as well: a finding says so.
+Finding UnreadableFileFinding(const std::string& sPath, const std::string& sReason) {
+    const std::string sName = FileNameOnly(sPath);
+    return MakeFinding(FindingKind::UnreadableFile, sName, sName, 0,
+                       "It cannot be read (" + sReason +
+                           "), so building the package fails on it. Put the file back, or "
+                           "remove it from the list on page 4.");
+}
+
 }  // namespace
 
 bool IsHtmlPageName(const std::string& sFileName) {
     return EndsWithIgnoreCase(sFileName, ".htm") || EndsWithIgnoreCase(sFileName, ".html");
 }
 
-ContentFileCheck CheckContentFile(const ContentFile& file, const ContentNameIndex& listed) {
+ContentFileCheck CheckContentFile(const ContentFile& file, const PlannedCopy& planned,
+                                  const ContentNameIndex& listed) {
     ContentFileCheck check;
     std::vector<Finding>& findings = check.findings;
+    if (!planned.bytes) {
+        findings.push_back(UnreadableFileFinding(file.path, planned.unreadable));
+        return check;
+    }
+    const bool bPage = IsHtmlPageName(FileNameOnly(file.path));
+    const bool bRegistration = IsRegistrationChecked(file);
+    if (!bPage && !bRegistration) {
+        return check;
+    }
     try {
-        const bool bPage = IsHtmlPageName(FileNameOnly(file.path));
-        const bool bRegistration = IsRegistrationChecked(file);
-        if (!bPage && !bRegistration) {
-            check.bytes = RequireFileSize(file.path);
-            return check;
-        }
-        // One open answers the size and every read of the file.
+        // One open answers every read of the file.
         const ReadableFile opened(file.path);
-        check.bytes = opened.Size();
         if (bPage) {
             AddPageFindings(file.path, opened, listed, findings);
         }
@@ -57,13 +68,7 @@ ContentFileCheck CheckContentFile(const ContentFile& file, const ContentNameInde
             }
         }
     } catch (const std::exception& failure) {
-        check.bytes.reset();
-        const std::string sName = FileNameOnly(file.path);
-        findings.push_back(MakeFinding(
-            FindingKind::UnreadableFile, sName, sName, 0,
-            "It cannot be read (" + std::string(failure.what()) +
-                "), so building the package fails on it. Put the file back, or remove it from "
-                "the list on page 4."));
+        findings.push_back(UnreadableFileFinding(file.path, failure.what()));
     }
     return check;
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/content/ContentFileRule.h"
-#include "core/generator/PackageAnswers.h"
+#include "core/generator/PackagePlan.h"
+#include "core/model/PackageAnswers.h"
 #include "core/preflight/Finding.h"
 
 namespace glimforge {
@@ -16,11 +15,12 @@ bool IsHtmlPageName(const std::string& sFileName);
 
 struct ContentFileCheck {
     std::vector<Finding> findings;
-    std::optional<std::uintmax_t> bytes;  // the file's size; none when it cannot be read
 };
 
-// An HTML page's references and a file's registration, against the listed names. A
-// file that cannot be read is a finding too, since building the package would fail on it.
-ContentFileCheck CheckContentFile(const ContentFile& file, const ContentNameIndex& listed);
+// An HTML page's references and a file's registration, against the listed names. A file
+// whose size its plan could not read, or that cannot be read now, is a finding too, since
+// building the package would fail on it.
+ContentFileCheck CheckContentFile(const ContentFile& file, const PlannedCopy& planned,
+                                  const ContentNameIndex& listed);
 
 }  // namespace glimforge

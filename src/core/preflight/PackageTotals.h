@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/generator/PackageFiles.h"
+#include "core/generator/PackagePlan.h"
 
 namespace glimforge {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/generator/PackageAnswers.h"
+#include "core/model/PackageAnswers.h"
 #include "core/preflight/Finding.h"
 
 namespace glimforge {

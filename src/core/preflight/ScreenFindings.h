@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/content/ContentFileRule.h"
-#include "core/generator/PackageAnswers.h"
+#include "core/model/PackageAnswers.h"
 #include "core/preflight/Finding.h"
 
 namespace glimforge {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "core/checks/MessageId.h"
+
 class QWidget;
 
 namespace glimforge {
@@ -9,29 +11,6 @@ namespace glimforge {
 enum class MessageIcon { None, Information, Warning, Error, Question };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
-
-// What a message box is about, whatever its words: tests answer boxes by it.
-enum class MessageId {
-    CancelQuestion,
-    NameRefused,
-    DestinationRefused,
-    DestinationMissing,
-    DestinationNotCreated,
-    DriveUnreadable,
-    StartupRefused,
-    ScreenEntryRefused,
-    ContentFileRefused,
-    ContentListFull,
-    CatalogueUnreadable,
-    DestinationInUse,
-    StepFailed,
-    SetupKitCopyFailed,
-    AnswersNotSaved,
-    AnswersRefused,
-    SetupNotStarted,
-    DocumentNotShown,
-    SiteSettingRefused,
-};
 
 // One modal message box. Texts are exact, line breaks as CR LF.
 struct Message {

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "gui/seams/QtSharedUtilities.h"
+#include "gui/seams/QtBrowser.h"
 #include "gui/seams/QtFileDialogs.h"
 #include "gui/seams/QtMessageBoxes.h"
 #include "gui/seams/QtProcessStarter.h"
@@ -18,16 +18,16 @@ public:
 // The real seams, for the program itself.
 class QtSeams {
 public:
-    QtSeams() : m_sharedUtilities(m_messageBoxes) {}
+    QtSeams() : m_browser(m_messageBoxes) {}
     Seams Get() {
-        return {m_messageBoxes, m_fileDialogs, m_modalWindows, m_sharedUtilities, m_processStarter};
+        return {m_messageBoxes, m_fileDialogs, m_modalWindows, m_browser, m_processStarter};
     }
 
 private:
     QtMessageBoxes m_messageBoxes;
     QtFileDialogs m_fileDialogs;
     QtModalWindows m_modalWindows;
-    QtSharedUtilities m_sharedUtilities;
+    QtBrowser m_browser;
     QtProcessStarter m_processStarter;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/seams/SharedUtilities.h"
+#include "gui/seams/Browser.h"
 #include "gui/seams/FileDialogs.h"
 #include "gui/seams/MessageBoxes.h"
 #include "gui/seams/ModalWindows.h"
@@ -14,7 +14,7 @@ struct Seams {
     MessageBoxes& messageBoxes;
     FileDialogs& fileDialogs;
     ModalWindows& modalWindows;
-    SharedUtilities& sharedUtilities;
+    Browser& browser;
     ProcessStarter& processStarter;
 };
 

@@ -38,7 +38,7 @@ struct ProgressRelay::Latest {
     }
 };
 
-ProgressRelay::ProgressRelay(frmProgress& window, FailureReporter& failures)
+ProgressRelay::ProgressRelay(frmProgress& window, GenerationReporter& failures)
     : m_window(window), m_failures(failures), m_latest(std::make_shared<Latest>()) {}
 
 void ProgressRelay::StepStarting(GenerationStep step) {

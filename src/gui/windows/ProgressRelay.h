@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/generator/FailureReporter.h"
+#include "core/generator/GenerationReporter.h"
 
 namespace glimforge {
 
@@ -13,9 +13,9 @@ class frmProgress;
 // window on the window's own thread, the latest only, since a fast copy reports more often
 // than a window can show. Its failures are told there through the failures reporter, and
 // the worker waits until the author has read each, as a run on the window's thread would.
-class ProgressRelay : public FailureReporter {
+class ProgressRelay : public GenerationReporter {
 public:
-    ProgressRelay(frmProgress& window, FailureReporter& failures);
+    ProgressRelay(frmProgress& window, GenerationReporter& failures);
 
     void StepStarting(GenerationStep step) override;
     void Progress(const CopyProgress& progress) override;
@@ -32,7 +32,7 @@ private:
     void OnWindowThread(Call call);
 
     frmProgress& m_window;
-    FailureReporter& m_failures;
+    GenerationReporter& m_failures;
     std::shared_ptr<Latest> m_latest;
 };
 

@@ -84,7 +84,7 @@ void frmFileDetails::chkActiveX_Click() {
 }
 
 void frmFileDetails::cmdHelp_Click() {
-    m_seams.sharedUtilities.OpenDocument(m_sHelpPage);
+    m_seams.browser.OpenDocument(m_sHelpPage);
 }
 
 void frmFileDetails::cmdOK_Click() {

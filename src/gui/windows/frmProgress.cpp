@@ -43,8 +43,8 @@ frmProgress::frmProgress(QWidget* frmOwner)
     lblCopied = Place(new QLabel(this), "lblCopied", TwipsRect(240, 960, 5655, 255));
 }
 
-void frmProgress::Run(const std::function<void(FailureReporter&)>& work,
-                      FailureReporter& failures) {
+void frmProgress::Run(const std::function<void(GenerationReporter&)>& work,
+                      GenerationReporter& failures) {
     ProgressRelay relay(*this, failures);
     const std::unique_ptr<QThread> worker(QThread::create([&] {
         try {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/generator/FailureReporter.h"
+#include "core/generator/GenerationReporter.h"
 #include "gui/windows/ModalWindow.h"
 
 class QLabel;
@@ -24,7 +24,7 @@ public:
     // work reports to the reporter it is handed. Its steps and progress show here; its
     // failures go to the failures reporter on this window's thread, and the work waits
     // until each has been told.
-    void Run(const std::function<void(FailureReporter&)>& work, FailureReporter& failures);
+    void Run(const std::function<void(GenerationReporter&)>& work, GenerationReporter& failures);
 
     // A step has begun; what it copies is not counted yet.
     void ShowStep(GenerationStep step);

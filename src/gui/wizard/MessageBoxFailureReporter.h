@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/generator/FailureReporter.h"
+#include "core/generator/GenerationReporter.h"
 #include "gui/seams/MessageBoxes.h"
 
 namespace glimforge {
 
 // Tells the author of the generation run's failures in message boxes over the owner.
-class MessageBoxFailureReporter : public FailureReporter {
+class MessageBoxFailureReporter : public GenerationReporter {
 public:
     MessageBoxFailureReporter(MessageBoxes& messageBoxes, QWidget* owner)
         : m_messageBoxes(messageBoxes), m_owner(owner) {}

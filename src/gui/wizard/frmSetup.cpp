@@ -211,11 +211,11 @@ void frmSetup::cmdGenSetup_Click() {
         frmProgress progress(this);
         MessageBoxFailureReporter failures(m_seams.messageBoxes, &progress);
         const std::string sDecimalSeparator = DecimalSeparator();  // read on this thread
-        const std::uintmax_t contentBytes = m_finish->Report().totals.contentBytes;
+        // The plan reads every file's size: on the worker, so that the window keeps painting.
         progress.Run(
-            [&](FailureReporter& reporter) {
-                CreateSetupFiles(answers,
-                                 {m_sApplicationFolder, sDecimalSeparator, reporter, contentBytes});
+            [&](GenerationReporter& reporter) {
+                CreateSetupFiles(answers, PlanPackage(answers, m_sApplicationFolder),
+                                 {sDecimalSeparator, reporter});
             },
             failures);
     }

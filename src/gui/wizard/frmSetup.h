@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/checks/PageTable.h"
-#include "core/generator/PackageAnswers.h"
+#include "core/model/PackageAnswers.h"
 #include "gui/seams/Seams.h"
 
 class QAction;

@@ -3,6 +3,7 @@
 #include "core/answers/AnswersFields.h"
 #include "core/answers/AnswersFileReader.h"
 #include "core/answers/AnswersFileWriter.h"
+#include "core/answers/AnswersJudgement.h"
 #include "core/platform/Failure.h"
 #include "core/platform/NativePath.h"
 #include "support/TempFolder.h"
@@ -37,7 +38,7 @@ TEST_F(AnswersFileTest, EveryAnswerComesBackAsSaved) {
     const std::string sFile = work / "answers.json";
 
     WriteAnswersFile(sFile, saved);
-    const PackageAnswers read = ReadAnswersFile(sFile);
+    const PackageAnswers read = ReadAnswersFile(sFile).answers;
 
     EXPECT_EQ(AnswersFileText(read), AnswersFileText(saved));
     const std::string sText = ReadTextFile(sFile);
@@ -60,7 +61,7 @@ TEST_F(AnswersFileTest, RelativePathsAreTakenFromTheAnswersFolder) {
         "closingOptions": {"closeOnMouseMove": true, "closeOnMouseClick": true,
                            "closeOnKeyPress": true, "closeOnPageRequest": true}})");
 
-    const PackageAnswers read = ReadAnswersFile(sFile);
+    const PackageAnswers read = ReadAnswersFile(sFile).answers;
 
     EXPECT_EQ(read.packageDirectory, work / JoinPath("project", "out"));
     ASSERT_EQ(read.contentFiles.size(), 2u);
@@ -73,11 +74,12 @@ TEST_F(AnswersFileTest, RelativePathsAreTakenFromTheAnswersFolder) {
 // The refusal names the listed file of that name, whichever position it has.
 TEST_F(AnswersFileTest, ASecondFileOfANameNamesTheFirst) {
     PackageAnswers answers;
+    answers.name = "Night Sky";
     answers.contentFiles = {{ContentFile("index.htm"), false},
                             {ContentFile("moon.png"), false},
                             {ContentFile(JoinPath("more", "MOON.png")), false}};
     try {
-        ReadAnswersText(AnswersFileText(answers), work / "answers.json");
+        JudgeAnswers(ReadAnswersText(AnswersFileText(answers), work / "answers.json"), {});
         FAIL() << "read with two files of one name";
     } catch (const Failure& refusal) {
         EXPECT_NE(refusal.Description().find(
@@ -98,35 +100,6 @@ TEST_F(AnswersFileTest, AFileThatCannotBeWrittenNamesItsFolder) {
                   std::string::npos)
             << failure.Description();
         EXPECT_NE(failure.Description().find("does not exist"), std::string::npos);
-    }
-}
-
-// The list as page 3 shows it; each answered name ticks the first entry of that name
-// not yet ticked, so that a name the catalogue holds twice can be ticked twice.
-TEST(TickedDependenciesTest, TickTheFirstFreeEntryOfTheNameInAnyCase) {
-    const std::vector<std::string> list = {"alpha", "Alpha", "Beta"};
-    struct Row {
-        std::vector<std::string> answered;
-        std::vector<std::string> ticked;  // in list order and spelling
-        bool refused;
-    };
-    const Row rows[] = {
-        {{}, {}, false},
-        {{"BETA"}, {"Beta"}, false},
-        {{"Alpha"}, {"alpha"}, false},
-        {{"Beta", "alpha", "ALPHA"}, {"alpha", "Alpha", "Beta"}, false},
-        {{"Gamma"}, {}, true},
-        {{"Beta", "beta"}, {}, true},  // offered once only
-    };
-    for (const Row& row : rows) {
-        const std::string sCase = ::testing::PrintToString(row.answered);
-        try {
-            EXPECT_EQ(TickedDependencies("a.json", row.answered, list), row.ticked) << sCase;
-            EXPECT_FALSE(row.refused) << sCase;
-        } catch (const Failure& refusal) {
-            EXPECT_TRUE(row.refused) << sCase << ": " << refusal.Description();
-            EXPECT_NE(refusal.Description().find("offers no such dependency"), std::string::npos);
-        }
     }
 }
 

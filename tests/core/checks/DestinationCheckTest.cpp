@@ -8,6 +8,7 @@
 #endif
 
 #include "core/checks/DestinationCheck.h"
+#include "core/checks/PageChecks.h"
 #include "core/platform/Failure.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/NativePath.h"
@@ -156,20 +157,27 @@ TEST(DestinationInspectionFormTest, FolderThatCannotBeListedIsToldAsExistingButU
 #endif
 }
 
-TEST(AcceptDestinationTest, MakesAMissingFolderOneLevelAndRefusesTheRest) {
+// Page 2 passes a missing folder, which is made one level, and an empty one, and refuses one
+// that holds a file.
+TEST(DestinationPageCheckTest, PassesAMissingOrEmptyFolderAndRefusesOneWithFiles) {
     const TempFolder work;
-    EXPECT_EQ(AcceptDestination(work / "new"), WithTrailingSeparator(work / "new"));
+    const DestinationInspection missing = InspectDestination(work / "new");
+    EXPECT_TRUE(CheckDestinationPage(missing).empty());
+    MakeDestination(missing.path);
     EXPECT_TRUE(IsExistingDirectory(work / "new"));
-    EXPECT_EQ(AcceptDestination(work / "new"), WithTrailingSeparator(work / "new"));  // empty: taken again
+    EXPECT_TRUE(CheckDestinationPage(InspectDestination(work / "new")).empty());  // empty
 
     try {
-        AcceptDestination(JoinPath(work / "missing", "new"));
+        MakeDestination(JoinPath(work / "missing", "new"));
         FAIL() << "a folder whose parent is missing was made";
     } catch (const Failure& refusal) {
         EXPECT_NE(refusal.Description().find("could not be created"), std::string::npos) << refusal.Description();
     }
     WriteTextFile(JoinPath(work / "new", "index.htm"), "x");
-    EXPECT_THROW(AcceptDestination(work / "new"), Failure);
+    const std::vector<Refusal> refusals = CheckDestinationPage(InspectDestination(work / "new"));
+    ASSERT_EQ(refusals.size(), 1u);
+    EXPECT_EQ(refusals[0].id, MessageId::DestinationRefused);
+    EXPECT_NE(refusals[0].message.find("already contains files"), std::string::npos);
 }
 
 }  // namespace

@@ -1,9 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "core/checks/ScreenSaverName.h"
+#include "core/checks/PageChecks.h"
 
 namespace glimforge {
 namespace {
+
+// What page 1 tells of the name as typed; empty when it may be left.
+std::string ScreenSaverNameProblem(const std::string& sTyped) {
+    PackageAnswers answers;
+    answers.name = sTyped;
+    const std::vector<Refusal> refusals = CheckNamePage(answers);
+    if (!refusals.empty()) {
+        EXPECT_EQ(refusals.front().id, MessageId::NameRefused);
+    }
+    return refusals.empty() ? "" : refusals.front().message;
+}
 
 const std::string kTooShort =
     "You must supply a screen saver name of at least 6 characters in length.";

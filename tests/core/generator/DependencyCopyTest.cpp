@@ -40,7 +40,8 @@ public:  // the failure table prepares the fixture from outside
         return JoinPath(packageDirectory + "dependencies", sName);
     }
     void Copy(const std::vector<std::string>& ticked) {
-        CopyDependencies(ticked, PackageLayout(appFolder.Path(), packageDirectory, "Night Sky"));
+        const PackageLayout layout(appFolder.Path(), packageDirectory, "Night Sky");
+        CopyDependencies(FindTickedRecords(ticked, layout.DependencyCatalogue()), layout);
     }
 
     std::vector<DependencyRecord> PackageCatalogueRecords() const {

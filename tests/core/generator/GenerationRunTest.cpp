@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <optional>
 #include <utility>
 
 #include "core/generator/GenerationRun.h"
@@ -18,7 +17,7 @@ namespace fs = std::filesystem;
 
 // The reports of a run, in order, each as "step: <description>" or "kit: <source> -> <target>";
 // apart from them, the steps as they started.
-class RecordingReporter : public FailureReporter {
+class RecordingReporter : public GenerationReporter {
 public:
     void StepStarting(GenerationStep step) override { steps.push_back(step); }
     void Progress(const CopyProgress& shown) override {
@@ -55,7 +54,7 @@ public:  // the failure table prepares the fixture from outside
         }
     }
 
-    void Run() { CreateSetupFiles(answers, {appFolder.Path(), ".", reporter}); }
+    void Run() { CreateSetupFiles(answers, PlanPackage(answers, appFolder.Path()), {".", reporter}); }
 
     std::string InPackage(const std::string& sRelative) const {
         return answers.packageDirectory + sRelative;
@@ -105,8 +104,8 @@ TEST_F(GenerationRunTest, EmptyContentListStillMakesTheSupportFolder) {
 
 struct ProgressCase {
     const char* name;
-    std::optional<std::uintmax_t> contentBytes;  // the pre-flight check's total, handed to the run
-    int iDeleted;                                // the content file deleted after listing; -1: none
+    std::uintmax_t iSecondPlanned;  // the second file's bytes when the plan was made; 2000 now
+    int iDeleted;                   // the content file deleted after planning; -1: none
     // Bytes copied and the total shown after 0, 1, ... files, as far as the copy gets.
     std::vector<std::pair<std::uintmax_t, std::uintmax_t>> bytesAfter;
 };
@@ -119,19 +118,21 @@ class GenerationRunProgressTest : public GenerationRunTest,
                                   public ::testing::WithParamInterface<ProgressCase> {};
 
 // The content copy tells its count of files before the first file and after each one, and
-// the bytes the copies answer against the total it was handed; without one, files alone.
-// The count ends where a copy fails; a total that proves short grows with the count.
+// the bytes the copies answer against the plan's total. The count ends where a copy fails;
+// a total that proves short grows with the count.
 TEST_P(GenerationRunProgressTest, ContentCopyCountsFilesAndBytes) {
-    const std::string sizes[] = {std::string(100, 'a'), std::string(2000, 'b'),
+    const std::string sizes[] = {std::string(100, 'a'), std::string(GetParam().iSecondPlanned, 'b'),
                                  std::string(30, 'c')};
     for (size_t i = 0; i < answers.contentFiles.size(); ++i) {
         WriteTextFile(answers.contentFiles[i].path, sizes[i]);
     }
+    const PackagePlan plan = PlanPackage(answers, appFolder.Path());
+    WriteTextFile(answers.contentFiles[1].path, std::string(2000, 'b'));
     if (GetParam().iDeleted >= 0) {
         fs::remove(
             ToNativePath(answers.contentFiles[static_cast<size_t>(GetParam().iDeleted)].path));
     }
-    CreateSetupFiles(answers, {appFolder.Path(), ".", reporter, GetParam().contentBytes});
+    CreateSetupFiles(answers, plan, {".", reporter});
 
     const auto& bytesAfter = GetParam().bytesAfter;
     ASSERT_EQ(reporter.progress.size(), bytesAfter.size());
@@ -140,16 +141,15 @@ TEST_P(GenerationRunProgressTest, ContentCopyCountsFilesAndBytes) {
         SCOPED_TRACE(i);
         EXPECT_EQ(shown.filesDone, i);
         EXPECT_EQ(shown.filesTotal, 3u);
-        EXPECT_EQ(shown.bytesCounted, GetParam().contentBytes.has_value());
+        EXPECT_TRUE(shown.bytesCounted);
         EXPECT_EQ(std::pair(shown.bytesDone, shown.bytesTotal), bytesAfter[i]);
     }
 }
 
 const ProgressCase kProgressCases[] = {
-    {"EveryFileCopied", 2130, -1, {{0, 2130}, {100, 2130}, {2100, 2130}, {2130, 2130}}},
-    {"SecondFileGone", 2130, 1, {{0, 2130}, {100, 2130}}},
-    {"FilesGrewSinceTheCheck", 1000, -1, {{0, 1000}, {100, 1000}, {2100, 2100}, {2130, 2130}}},
-    {"NoTotalCountsFilesAlone", std::nullopt, -1, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}},
+    {"EveryFileCopied", 2000, -1, {{0, 2130}, {100, 2130}, {2100, 2130}, {2130, 2130}}},
+    {"SecondFileGone", 2000, 1, {{0, 2130}, {100, 2130}}},
+    {"FilesGrewSincePlanned", 870, -1, {{0, 1000}, {100, 1000}, {2100, 2100}, {2130, 2130}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Counts, GenerationRunProgressTest, ::testing::ValuesIn(kProgressCases),
@@ -167,8 +167,7 @@ TEST_F(GenerationRunTest, ContentCopiesTakeTheirNamesInListOrderUpToAFailure) {
         answers.contentFiles.push_back({sPath, false});
     }
     fs::remove(ToNativePath(answers.contentFiles[kGone].path));
-    const std::uintmax_t iTotal = kFiles * (kFiles - 1) / 2 - kGone;
-    CreateSetupFiles(answers, {appFolder.Path(), ".", reporter, iTotal});
+    Run();
 
     ASSERT_EQ(reporter.reports.size(), 1u);
     EXPECT_NE(reporter.reports[0].find("file" + std::to_string(kGone) + ".dat"), std::string::npos)
@@ -359,26 +358,6 @@ TEST_F(GenerationRunTest, NoWriteFollowsALinkOutOfThePackage) {
 }
 
 #endif
-
-// A name that leads out of the package directory is refused where it would form a path.
-TEST_F(GenerationRunTest, NameWithAFolderPartWritesNothingOutsideThePackage) {
-    for (const std::string& sName :
-         {std::string("../Escaped"), std::string("..\\Escaped"), std::string("a/b/c")}) {
-        answers.name = sName;
-        reporter.reports.clear();
-        Run();
-        ASSERT_FALSE(reporter.reports.empty()) << sName;
-        EXPECT_NE(reporter.reports.front().find("cannot be a file name in the package"),
-                  std::string::npos);
-        EXPECT_FALSE(Exists(work / "Escaped.sc_")) << sName;
-        fs::remove_all(ToNativePath(InPackage("support")));
-    }
-    for (const fs::directory_entry& entry : fs::directory_iterator(ToNativePath(work.Path()))) {
-        const std::string sName = FromNativePath(entry.path().filename());
-        EXPECT_TRUE(sName == "package" || sName == "content")
-            << "written outside the package: " << sName;
-    }
-}
 
 }  // namespace
 }  // namespace glimforge::test

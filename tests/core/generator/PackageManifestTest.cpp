@@ -28,7 +28,7 @@ TEST(ManifestTextTest, ListsFilesInTheByteOrderOfTheirNames) {
                          " 3 support\\Index2.htm\r\n" + sHash + " 12 support\\index.htm\r\n");
 }
 
-class FailingReporter : public FailureReporter {
+class FailingReporter : public GenerationReporter {
 public:
     void StepStarting(GenerationStep) override {}
     void StepFailed(const std::string& sDescription) override { ADD_FAILURE() << sDescription; }
@@ -58,7 +58,7 @@ public:
         answers.packageDirectory = WithTrailingSeparator(sFolder);
         fs::create_directories(ToNativePath(sFolder));
         FailingReporter reporter;
-        CreateSetupFiles(answers, {appFolder.Path(), ".", reporter});
+        CreateSetupFiles(answers, PlanPackage(answers, appFolder.Path()), {".", reporter});
         return ReadTextFile(JoinPath(sFolder, "Package.manifest"));
     }
 

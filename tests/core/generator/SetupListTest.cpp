@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/generator/PackagePlan.h"
 #include "core/generator/SetupList.h"
 #include "core/platform/Failure.h"
 #include "core/platform/NativePath.h"
@@ -48,7 +49,7 @@ std::string Padded(const std::string& sName) {
 class SetupListTest : public ::testing::Test {
 protected:
     void Write(const std::string& sName) {
-        WriteSetupList(contentFiles, PackageLayout("", packageDirectory, sName));
+        WriteSetupList(ActiveXControls(contentFiles), PackageLayout("", packageDirectory, sName));
     }
     std::string SetupList() const { return ReadTextFile(setupList); }
 
@@ -118,7 +119,7 @@ class SetupListActiveXTest : public SetupListTest,
 TEST_P(SetupListActiveXTest, NumbersTheMarkedListedFilesInListOrder) {
     const ActiveXCase& activeXCase = GetParam();
     WriteProfileEntries(setupList,
-                        [&](ProfileFile& file) { WriteActiveXEntries(file, activeXCase.listed); });
+                        [&](ProfileFile& file) { WriteActiveXEntries(file, ActiveXControls(activeXCase.listed)); });
 
     std::string expected;
     for (size_t i = 0; i < activeXCase.fields.size(); ++i) {
@@ -175,7 +176,7 @@ TEST_F(SetupListTest, ARefusedNameLeavesNoGapInTheKeys) {
                     {"C:\\Art\\stars.dll", true}};
     try {
         WriteProfileEntries(setupList,
-                            [&](ProfileFile& file) { WriteActiveXEntries(file, contentFiles); });
+                            [&](ProfileFile& file) { WriteActiveXEntries(file, ActiveXControls(contentFiles)); });
         FAIL() << "no failure";
     } catch (const Failure& failure) {
         EXPECT_NE(failure.Description().find("Could not write 1 entry ([ActiveX] Control1)"),

@@ -314,12 +314,15 @@ const RefusalCase kRefusalCases[] = {
              {{"path", test.work / "what?.htm"}, {"registerAsActiveX", false}});
      },
      "in \"contentFiles[1].path\", which does not exist."},
-    {"ContentFileGoneWithItsMarkAsText",
+    // The file is read whole before its answers are judged: a field of the wrong kind is
+    // refused before the file it belongs to is looked for.
+    {"MarkAsTextBeforeAContentFileGone",
      [](HeadlessBuildTest& test) {
          fs::remove(ToNativePath(JoinPath(test.work / "content", "clock.ocx")));
          test.answers["contentFiles"][1]["registerAsActiveX"] = "yes";
      },
-     "in \"contentFiles[1].path\", which does not exist."},
+     "gives \"contentFiles[1].registerAsActiveX\" as text in double quotes, but it must be "
+     "true or false."},
     {"BadNameBeforeAContentFileGone",
      [](HeadlessBuildTest& test) {
          fs::remove(ToNativePath(JoinPath(test.work / "content", "clock.ocx")));

@@ -13,8 +13,9 @@ namespace {
 
 PreflightReport CheckExample(const std::string& sAnswersFile) {
     const test::AppFolderFixture appFolder;
-    return RunPreflight(ReadAnswersFile(JoinPath(GLIMFORGE_EXAMPLES, sAnswersFile)),
-                        appFolder.Path());
+    const PackageAnswers answers =
+        ReadAnswersFile(JoinPath(GLIMFORGE_EXAMPLES, sAnswersFile)).answers;
+    return RunPreflight(answers, PlanPackage(answers, appFolder.Path()));
 }
 
 TEST(ExamplesPreflightTest, SamplePassesWithoutWarningOrNote) {

@@ -34,7 +34,7 @@ protected:
         return m_site / sName;
     }
 
-    PreflightReport Run() const { return RunPreflight(input, appFolder.Path()); }
+    PreflightReport Run() const { return RunPreflight(input, PlanPackage(input, appFolder.Path())); }
 
     std::vector<Finding> FindingsOf(const PreflightReport& report,
                                     const std::string& sSource) const {

@@ -39,7 +39,7 @@ TEST_F(AboutWindowTest, IsAFixedDialogOwnedByTheWizard) {
     });
 }
 
-// It is Glimforge's About: its name and version, what it does and what it is made with,
+// The product line's name and version, then what Glimforge does and what it is made with,
 // each text whole between the top and the OK button.
 TEST_F(AboutWindowTest, NamesGlimforgeItsVersionWhatItDoesAndItsLibrary) {
     ShowAbout([&](QDialog& about) {
@@ -48,11 +48,12 @@ TEST_F(AboutWindowTest, NamesGlimforgeItsVersionWhatItDoesAndItsLibrary) {
         const auto* purpose = about.findChild<QLabel*>("lblAbout2");
         const auto* library = about.findChild<QLabel*>("lblAbout3");
         ASSERT_TRUE(name && version && purpose && library);
-        EXPECT_EQ(name->text(), "Glimforge");
+        EXPECT_EQ(name->text(), "Glimvane ");
         EXPECT_TRUE(
             QRegularExpression("^Version [0-9]+\\.[0-9]+$").match(version->text()).hasMatch())
             << version->text().toStdString();
-        EXPECT_TRUE(purpose->text().contains("screen saver")) << purpose->text().toStdString();
+        EXPECT_TRUE(purpose->text().startsWith("Glimforge is the setup wizard"))
+            << purpose->text().toStdString();
         EXPECT_TRUE(library->text().contains(QString("Qt ") + qVersion()))
             << library->text().toStdString();
 

@@ -110,7 +110,7 @@ TEST_F(FileDetailsTest, HelpOpensTheHelpPageAndTheWindowStaysOpen) {
         bOpenAfterHelp = window.isVisible();
     });
     EXPECT_TRUE(bOpenAfterHelp);
-    EXPECT_EQ(seams.sharedUtilities.Opened(), std::vector<std::string>{JoinPath(appFolder / "help", "help.htm")});
+    EXPECT_EQ(seams.browser.Opened(), std::vector<std::string>{JoinPath(appFolder / "help", "help.htm")});
 }
 
 TEST_F(FileDetailsTest, OkClosesTheWindowAndKeepsTheFlag) {

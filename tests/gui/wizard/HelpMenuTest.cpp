@@ -62,13 +62,13 @@ protected:
 
     // Chooses the item and answers what it opened in the browser.
     std::vector<std::string> Choose(const char* sItem) {
-        const size_t iOpenedBefore = seams.sharedUtilities.Opened().size();
+        const size_t iOpenedBefore = seams.browser.Opened().size();
         auto* item = Find<QAction>(sItem);
         if (item) {
             item->trigger();
         }
-        return {seams.sharedUtilities.Opened().begin() + iOpenedBefore,
-                seams.sharedUtilities.Opened().end()};
+        return {seams.browser.Opened().begin() + iOpenedBefore,
+                seams.browser.Opened().end()};
     }
 
     // The page and every entry that the menu must leave alone.
@@ -154,11 +154,11 @@ TEST_F(HelpMenuTest, F1OpensTheHelpPageOnAnyPage) {
         const QStringList before = State();
         QWidget* focused = QApplication::focusWidget();
         QTest::keyClick(focused ? focused : wizard.get(), Qt::Key_F1);
-        ASSERT_FALSE(seams.sharedUtilities.Opened().empty());
-        EXPECT_EQ(seams.sharedUtilities.Opened().back(), HelpPage());
+        ASSERT_FALSE(seams.browser.Opened().empty());
+        EXPECT_EQ(seams.browser.Opened().back(), HelpPage());
         EXPECT_EQ(State(), before);
     }
-    EXPECT_EQ(seams.sharedUtilities.Opened().size(), 5u);
+    EXPECT_EQ(seams.browser.Opened().size(), 5u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/answers/AnswersFields.h"
+#include "core/answers/AnswersFileWriter.h"
 #include "core/content/DependencyCatalogue.h"
 #include "core/headless/HeadlessBuild.h"
 #include "core/platform/NativePath.h"
@@ -146,6 +147,27 @@ TEST_F(SavedAnswersTest, AnswersTheReaderRefusesAreToldByName) {
         EXPECT_TRUE(sShown.contains("cannot be read") || sShown.contains("not UTF-8"))
             << sShown.toStdString();
     }
+}
+
+// An answers file is judged by the pages' checks as --check judges it, the destination's
+// aside: page 2 asks its questions when the author leaves it, and the folder may hold the
+// package built from these answers before.
+TEST_F(SavedAnswersTest, PagesJudgeAnOpenedAnswersFileButTheDestinationWaitsForPageTwo) {
+    PackageAnswers answers;
+    answers.name = "Night Sky";
+    answers.packageDirectory = workFolder.Path();  // holds this very answers file
+    answers.screens.startup = "http://example.com/night-sky/";
+    WriteAnswersFile(answersFile, answers);
+    wizard->OpenAnswers(answersFile);
+    EXPECT_EQ(Text("txtName"), "Night Sky");
+
+    answers.name = "Sky";
+    WriteAnswersFile(answersFile, answers);
+    seams.messageBoxes.Expect({MessageId::AnswersRefused, MessageIcon::Warning,
+                               MessageButtons::Ok, QStringLiteral("Glimforge"),
+                               QStringLiteral("gives \"name\" an answer the wizard refuses")});
+    wizard->OpenAnswers(answersFile);
+    EXPECT_EQ(Text("txtName"), "Night Sky");
 }
 
 // The decimal separator matters here: both ways take it from the user's locale. One the

@@ -16,7 +16,7 @@ class DependenciesPage : public WizardPage {
 public:
     DependenciesPage(const Seams& seams, const std::string& sApplicationFolder, QWidget* parent);
 
-    // The answers' dependencies are the list's names, in its order (TickedDependencies).
+    // The answers' dependencies are the list's names, in its order (TickedInListOrder).
     void Fill(const PackageAnswers& answers) override;
     void Collect(PackageAnswers& answers) const override;
 

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "core/checks/DestinationCheck.h"
+#include "core/checks/PageChecks.h"
 #include "core/platform/Failure.h"
 #include "gui/seams/WaitPointer.h"
 #include "gui/widgets/DirectoryList.h"
@@ -52,9 +52,9 @@ bool DestinationPage::ValidateDestination() {
         if (!CreateDestination(inspection.path)) {
             return false;
         }
-    } else if (const std::string sRefusal = DestinationRefusal(inspection); !sRefusal.empty()) {
-        const bool bNothingTyped = inspection.state == DestinationState::NotGiven;
-        Show(MessageId::DestinationRefused, sRefusal, bNothingTyped ? MessageIcon::Information : MessageIcon::Warning);
+    } else if (!Accepts(CheckDestinationPage(inspection),
+                        inspection.state == DestinationState::NotGiven ? MessageIcon::Information
+                                                                       : MessageIcon::Warning)) {
         return false;
     }
     if (inspection.state == DestinationState::Missing) {

@@ -38,7 +38,7 @@ bool FinishPage::Check(const PackageAnswers&) {
 void FinishPage::Entering(const PackageAnswers& answers) {
     {
         WaitPointer hourglass;  // every content file is read, every page parsed
-        m_report = RunPreflight(answers, m_sApplicationFolder);
+        m_report = RunPreflight(answers, PlanPackage(answers, m_sApplicationFolder));
     }
     lblPreflight->setText(
         tr("Pre-flight check: %1").arg(QString::fromStdString(SummaryLine(m_report))));

@@ -28,10 +28,6 @@ public:
     // Next is disabled here, and a focused button would take the Enter meant for Next.
     void FocusFirstInput() override;
 
-    // The check's report of the answers as the page last showed; Finish, which only this
-    // page offers, takes the content files' total from it.
-    const PreflightReport& Report() const { return m_report; }
-
     void cmdPreflightDetails_Click();
 
 signals:

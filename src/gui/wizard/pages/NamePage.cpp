@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "core/checks/PageChecks.h"
 #include "core/checks/ScreenSaverName.h"
 #include "gui/widgets/Placement.h"
 #include "gui/widgets/Twips.h"
@@ -27,12 +28,9 @@ bool NamePage::Check(const PackageAnswers&) {
 }
 
 bool NamePage::ValidateName() {
-    const std::string sProblem = ScreenSaverNameProblem(txtName->text().toStdString());
-    if (sProblem.empty()) {
-        return true;
-    }
-    Show(MessageId::NameRefused, sProblem, MessageIcon::Information);
-    return false;
+    PackageAnswers answers;
+    Collect(answers);
+    return Accepts(CheckNamePage(answers), MessageIcon::Information);
 }
 
 }  // namespace glimforge

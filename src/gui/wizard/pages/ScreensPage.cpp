@@ -4,9 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "core/checks/StartupEntry.h"
+#include "core/checks/PageChecks.h"
 #include "core/content/ContentFileRule.h"
-#include "core/generator/ScreenEntriesCheck.h"
 #include "gui/widgets/HorizontalLine.h"
 #include "gui/widgets/Placement.h"
 #include "gui/widgets/Twips.h"
@@ -100,22 +99,14 @@ void ScreensPage::Collect(PackageAnswers& answers) const {
 }
 
 bool ScreensPage::Check(const PackageAnswers& answers) {
-    const ScreenEntryRefusal refusal = FirstScreenEntryRefusal(answers.screens);
-    if (refusal.entry) {
-        Show(MessageId::ScreenEntryRefused, refusal.sMessage, MessageIcon::Warning);
-        return false;
-    }
     return ValidateStartupPage(answers);
 }
 
 bool ScreensPage::ValidateStartupPage(const PackageAnswers& answers) {
-    const std::string sProblem = StartupEntryProblem(cboStartup->currentText().toStdString(),
-                                                     ContentPaths(answers.contentFiles));
-    if (sProblem.empty()) {
-        return true;
-    }
-    Show(MessageId::StartupRefused, sProblem, MessageIcon::Information);
-    return false;
+    const std::vector<Refusal> refusals = CheckScreensPage(answers);
+    // What the settings file cannot hold is a warning; a startup entry to choose again is told.
+    const bool bUnfit = !refusals.empty() && refusals.front().id == MessageId::ScreenEntryRefused;
+    return Accepts(refusals, bUnfit ? MessageIcon::Warning : MessageIcon::Information);
 }
 
 void ScreensPage::Entering(const PackageAnswers& answers) {

@@ -24,6 +24,8 @@ public:
     // Offers the listed HTML files in every screen list; typed texts stay.
     void Entering(const PackageAnswers& answers) override;
 
+    // Every entry one the settings file can hold, and a startup entry naming a listed file or
+    // a web address.
     bool ValidateStartupPage(const PackageAnswers& answers);
 
 private:

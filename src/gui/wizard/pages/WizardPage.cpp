@@ -28,6 +28,14 @@ void WizardPage::FocusFirstInput() {
     }
 }
 
+bool WizardPage::Accepts(const std::vector<Refusal>& refusals, MessageIcon icon) {
+    if (refusals.empty()) {
+        return true;
+    }
+    Show(refusals.front().id, refusals.front().message, icon);
+    return false;
+}
+
 MessageAnswer WizardPage::Show(const Message& message) {
     return m_seams.messageBoxes.Show(window(), message);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 #include "core/checks/PageTable.h"
-#include "core/generator/PackageAnswers.h"
+#include "core/checks/Refusal.h"
+#include "core/model/PackageAnswers.h"
 #include "gui/seams/Seams.h"
 
 namespace glimforge {
@@ -37,6 +39,9 @@ public:
     virtual void FocusFirstInput();
 
 protected:
+    // Whether the page's check refused nothing; else shows its first refusal with the icon.
+    bool Accepts(const std::vector<Refusal>& refusals, MessageIcon icon);
+
     // Shows a message box over the wizard window.
     MessageAnswer Show(const Message& message);
     MessageAnswer Show(MessageId id, const std::string& sText, MessageIcon icon = MessageIcon::None,

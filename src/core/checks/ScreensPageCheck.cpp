@@ -1,5 +1,5 @@
-#include "core/generator/ScreenEntriesCheck.h"
-
+#include "core/checks/PageChecks.h"
+#include "core/checks/StartupEntry.h"
 #include "core/platform/CodePage.h"
 #include "core/platform/NumberText.h"
 #include "core/platform/Text.h"
@@ -8,6 +8,10 @@ namespace glimforge {
 
 namespace {
 
+// The entries the settings file must be able to hold: a page or address without a control
+// character (a line break would start a line of its own there) or a character the code page
+// cannot hold, and a size within what a window size can be. The message names the box, as
+// the author is shown it.
 struct ScreenBox {
     const char* caption;  // as page 5 names the box
     std::string ScreenEntries::*entry;
@@ -41,18 +45,32 @@ std::string PageTextProblem(const std::string& sText) {
 
 }  // namespace
 
-ScreenEntryRefusal FirstScreenEntryRefusal(const ScreenEntries& screens) {
+std::vector<Refusal> CheckScreensPage(const PackageAnswers& answers) {
+    std::vector<Refusal> refusals;
     for (const ScreenBox& box : kScreenBoxes) {
-        const std::string& sText = screens.*box.entry;
+        const std::string& sText = answers.screens.*box.entry;
+        std::string sMessage;
         if (box.bSize) {
             if (std::string sProblem = NumberTextProblem(sText); !sProblem.empty()) {
-                return {box.entry, "The " + std::string(box.caption) + " box: " + sProblem};
+                sMessage = "The " + std::string(box.caption) + " box: " + sProblem;
             }
         } else if (const std::string sProblem = PageTextProblem(sText); !sProblem.empty()) {
-            return {box.entry, "The " + std::string(box.caption) + " box " + sProblem};
+            sMessage = "The " + std::string(box.caption) + " box " + sProblem;
+        }
+        if (!sMessage.empty()) {
+            refusals.emplace_back(MessageId::ScreenEntryRefused, RefusalRule::ScreenEntryUnfit,
+                                  std::move(sMessage));
+            refusals.back().screen = box.entry;
         }
     }
-    return {};
+    std::string sStartupProblem =
+        StartupEntryProblem(answers.screens.startup, ContentPaths(answers.contentFiles));
+    if (!sStartupProblem.empty()) {
+        refusals.emplace_back(MessageId::StartupRefused, RefusalRule::StartupEntryUnlisted,
+                              std::move(sStartupProblem));
+        refusals.back().screen = &ScreenEntries::startup;
+    }
+    return refusals;
 }
 
 }  // namespace glimforge

@@ -34,6 +34,10 @@ struct PackageAnswers {
     std::vector<ContentFile> contentFiles;  // page 4, in the order added
     ScreenEntries screens;                  // page 5
     std::array<bool, 4> closingOptions{};   // page 6: closing options 1 to 4
+
+    // The screen saver's name: the name without the blanks around it, as the package,
+    // its files and every message use it. The answer keeps the blanks as typed.
+    std::string ScreenSaverName() const;
 };
 
 // The paths of the content files, in list order.

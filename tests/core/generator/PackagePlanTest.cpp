@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <optional>
 
 #include "core/content/DependencyCatalogue.h"
-#include "core/generator/PackageFiles.h"
-#include "core/platform/FileSystem.h"
+#include "core/generator/PackagePlan.h"
+#include "core/platform/Failure.h"
 #include "core/platform/NativePath.h"
 #include "support/AppFolderFixture.h"
 
@@ -49,12 +48,7 @@ public:
     // "written" where the build writes into it, "content" for a file of page 4.
     std::vector<std::string> Shown() const {
         std::vector<std::string> shown;
-        const PackageLayout layout(appFolder.Path(), answers.packageDirectory, answers.name);
-        std::vector<std::optional<std::uintmax_t>> contentBytes;
-        for (const ContentFile& file : answers.contentFiles) {
-            contentBytes.push_back(SizeOfFile(file.path));
-        }
-        for (const PackageFile& file : PackageFiles(answers, layout, contentBytes)) {
+        for (const PackageFile& file : PlanPackage(answers, appFolder.Path()).Files()) {
             std::string sPlace = file.path.substr(answers.packageDirectory.size());
             std::replace(sPlace.begin(), sPlace.end(), '\\', '/');
             shown.push_back(sPlace + " " + std::to_string(file.bytes) +
@@ -95,14 +89,14 @@ std::vector<std::string> KitAnd(std::vector<std::string> more) {
 
 const std::string kSettings = "support/Night Sky.ini 0 written";
 
-struct PackageFilesCase {
+struct PackagePlanCase {
     const char* name;
     std::function<void(PackageFixture&)> arrange;
     std::vector<std::string> files;  // as Shown() gives them, in the build's order
 };
 
-TEST(PackageFilesTest, EveryFileTheBuildMakesOnceWithItsBytes) {
-    const PackageFilesCase rows[] = {
+TEST(PackagePlanTest, EveryFileTheBuildMakesOnceWithItsBytes) {
+    const PackagePlanCase rows[] = {
         {"the kit and the settings file", [](PackageFixture&) {}, KitAnd({kSettings})},
         {"content files in the support folder",
          [](PackageFixture& test) {
@@ -158,11 +152,52 @@ TEST(PackageFilesTest, EveryFileTheBuildMakesOnceWithItsBytes) {
          },
          KitAnd({kSettings})},
     };
-    for (const PackageFilesCase& row : rows) {
+    for (const PackagePlanCase& row : rows) {
         SCOPED_TRACE(row.name);
         PackageFixture test;
         row.arrange(test);
         EXPECT_EQ(test.Shown(), row.files);
+    }
+}
+
+// The content copy takes its files and its byte total from the plan: each listed file in list
+// order with its source, one that cannot be read without a size and with the reason, and the
+// marked ones as the setup list's ActiveX entries.
+TEST(PackagePlanTest, ContentFilesInListOrderWithTheirSizesAndMarks) {
+    PackageFixture test;
+    test.List("index.htm", "<p>Night</p>");
+    test.List("gone.png", "png");
+    test.List("clock.ocx", std::string(100, 'c'));
+    test.answers.contentFiles[2].registerAsActiveX = true;
+    fs::remove(ToNativePath(test.answers.contentFiles[1].path));
+
+    const PackagePlan plan = PlanPackage(test.answers, test.appFolder.Path());
+
+    ASSERT_EQ(plan.contentFiles.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(plan.contentFiles[i].source, test.answers.contentFiles[i].path);
+    }
+    EXPECT_EQ(plan.contentFiles[0].bytes, 12u);
+    EXPECT_FALSE(plan.contentFiles[1].bytes.has_value());
+    EXPECT_FALSE(plan.contentFiles[1].unreadable.empty());
+    EXPECT_EQ(plan.ContentBytes(), 112u);
+    EXPECT_EQ(plan.activeXControls, std::vector<std::string>{"clock.ocx"});
+}
+
+// A name that would lead out of the package directory forms no place in it: there is no plan,
+// and so nothing is written.
+TEST(PackagePlanTest, ANameWithAFolderPartHasNoPlan) {
+    for (const char* sName : {"../Escaped", "..\\Escaped", "a/b/c"}) {
+        PackageFixture test;
+        test.answers.name = sName;
+        try {
+            PlanPackage(test.answers, test.appFolder.Path());
+            ADD_FAILURE() << "planned: " << sName;
+        } catch (const Failure& failure) {
+            EXPECT_NE(failure.Description().find("cannot be a file name in the package"),
+                      std::string::npos)
+                << failure.Description();
+        }
     }
 }
 

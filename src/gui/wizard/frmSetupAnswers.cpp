@@ -1,8 +1,7 @@
-// Page 7's Save Answers, and filling the pages from an answers file.
-#include "core/answers/AnswersFileReader.h"
+// frmSetup's answers files: page 7's Save Answers, and filling the pages from an answers file.
 #include "core/answers/AnswersFileWriter.h"
+#include "core/answers/AnswersJudgement.h"
 #include "core/platform/Failure.h"
-#include "core/platform/Text.h"
 #include "gui/wizard/frmSetup.h"
 #include "gui/wizard/pages/DependenciesPage.h"
 
@@ -16,7 +15,7 @@ const QString kAnswersFilter = QStringLiteral("Glimforge answers (*.json);;All F
 
 void frmSetup::cmdSaveAnswers_Click() {
     const PackageAnswers answers = CollectAnswers();
-    const QString sSuggestedName = QString::fromStdString(TrimSpaces(answers.name)) + ".json";
+    const QString sSuggestedName = QString::fromStdString(answers.ScreenSaverName()) + ".json";
     const QString sPath =
         m_seams.fileDialogs.SaveFile(this, tr("Save Answers"), sSuggestedName, kAnswersFilter);
     if (sPath.isEmpty()) {
@@ -32,11 +31,12 @@ void frmSetup::cmdSaveAnswers_Click() {
 }
 
 void frmSetup::OpenAnswers(const std::string& sFile) {
+    // Judged as --check judges it: page 2 asks its questions when the author leaves it.
     PackageAnswers answers;
     try {
-        answers = ReadAnswersFile(sFile);
-        answers.dependencies =
-            TickedDependencies(sFile, answers.dependencies, m_dependencies->ListNames());
+        AnswersJudgement judgement;
+        judgement.dependencyList = [this] { return m_dependencies->ListNames(); };
+        answers = JudgeAnswers(ReadAnswersFile(sFile), judgement);
     } catch (const Failure& refusal) {
         m_seams.messageBoxes.Show(
             this, {MessageId::AnswersRefused, QString::fromStdString(refusal.Description()),

@@ -1,4 +1,4 @@
-// The Help menu of the wizard window.
+// frmSetup's Help menu: its items, their handlers, and the site address its web pages lie under.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -65,10 +65,10 @@ void frmSetup::LoadSiteAddress() {
 void frmSetup::mnuHelpSub_Click(int iIndex) {
     switch (iIndex) {
         case 0:
-            m_seams.sharedUtilities.OpenDocument(HelpPagePath(m_sApplicationFolder));
+            m_seams.browser.OpenDocument(HelpPagePath(m_sApplicationFolder));
             break;
         case 3:
-            m_seams.sharedUtilities.OpenDocument(SitePage(m_sSiteAddress, "support.htm"));
+            m_seams.browser.OpenDocument(SitePage(m_sSiteAddress, "support.htm"));
             break;
         case 5: {
             frmAbout about(this);  // a fresh window at every showing
@@ -94,7 +94,7 @@ void frmSetup::mnuHelpSubSub_Click(int iIndex) {
     if (iIndex < 0 || iIndex >= static_cast<int>(kSitePages.size()) || !kSitePages[iIndex]) {
         return;
     }
-    m_seams.sharedUtilities.OpenDocument(SitePage(m_sSiteAddress, *kSitePages[iIndex]));
+    m_seams.browser.OpenDocument(SitePage(m_sSiteAddress, *kSitePages[iIndex]));
 }
 
 }  // namespace glimforge

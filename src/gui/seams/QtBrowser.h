@@ -1,14 +1,14 @@
 #pragma once
 
-#include "gui/seams/SharedUtilities.h"
+#include "gui/seams/Browser.h"
 #include "gui/seams/MessageBoxes.h"
 
 namespace glimforge {
 
 // Hands documents to the desktop's browser and tells the author when it cannot.
-class QtSharedUtilities : public SharedUtilities {
+class QtBrowser : public Browser {
 public:
-    explicit QtSharedUtilities(MessageBoxes& messageBoxes) : m_messageBoxes(messageBoxes) {}
+    explicit QtBrowser(MessageBoxes& messageBoxes) : m_messageBoxes(messageBoxes) {}
     void OpenDocument(const std::string& sDocument) override;
 
 private:

@@ -1,6 +1,12 @@
-#include "core/generator/PackageAnswers.h"
+#include "core/model/PackageAnswers.h"
+
+#include "core/platform/Text.h"
 
 namespace glimforge {
+
+std::string PackageAnswers::ScreenSaverName() const {
+    return TrimSpaces(name);
+}
 
 std::vector<std::string> ContentPaths(const std::vector<ContentFile>& contentFiles) {
     std::vector<std::string> paths;

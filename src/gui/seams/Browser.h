@@ -4,11 +4,12 @@
 
 namespace glimforge {
 
-// The maker's shared services as the windows use them: showing a document in the
-// browser. The program gives the real one; tests give one that records what was opened.
-class SharedUtilities {
+// The user's web browser, which shows the help page and the maker's site: OpenDocument is
+// the maker's shared services' own operation for it. The program gives the real one; tests
+// give one that records what was opened.
+class Browser {
 public:
-    virtual ~SharedUtilities() = default;
+    virtual ~Browser() = default;
 
     // Shows a local HTML file (full path) or a web address in the browser and
     // returns; a failure is reported to the user here, never to the caller.

@@ -10,9 +10,9 @@ namespace glimforge {
 // Where the generation run tells the author of its steps, its progress and its failures;
 // the window shows them in its progress window and in message boxes, --build on the
 // console. Each failure call returns when the author has read the report.
-class FailureReporter {
+class GenerationReporter {
 public:
-    virtual ~FailureReporter() = default;
+    virtual ~GenerationReporter() = default;
 
     // A step begins; its failures, if any, follow before the next step begins.
     virtual void StepStarting(GenerationStep step) = 0;

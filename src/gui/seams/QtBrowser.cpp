@@ -1,4 +1,4 @@
-#include "gui/seams/QtSharedUtilities.h"
+#include "gui/seams/QtBrowser.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -18,7 +18,7 @@ QUrl DocumentUrl(const QString& sDocument) {
 
 }  // namespace
 
-void QtSharedUtilities::OpenDocument(const std::string& sDocument) {
+void QtBrowser::OpenDocument(const std::string& sDocument) {
     const QString sText = QString::fromStdString(sDocument);
     if (QDesktopServices::openUrl(DocumentUrl(sText))) {
         return;
