@@ -2,8 +2,8 @@
 // in one run: from reading the answers file to the last byte written. Workloads:
 // - large: 2,000 files of 64 KiB and two of 256 MiB, 40 of them marked for
 //   registration. Goal: at most 1.10 times `cp -r`.
-// - small: 32,767 files of 20 bytes, 16,384 marked. Goal: at most 1.10 times `cp -r`,
-//   and a peak resident size under 64 MB.
+// - small: 32,767 files of 20 bytes, 16,384 marked. Goal: at most as slow as `cp -r`
+//   (ratio 1.00), and a peak resident size under 64 MB.
 // The build reads every file back for the package manifest, which `cp -r` does not.
 // Each round runs both, taking turns going first, each into a fresh folder after a
 // `sync`. The goal is judged on the median of the rounds' ratios, each build against the
@@ -42,7 +42,7 @@ struct Workload {
 
 const Workload kWorkloads[] = {
     {"large", 2000, 64 * 1024, 2, 256u * 1024 * 1024, 40, 1.10},
-    {"small", 32767, 20, 0, 0, 16384, 1.10},
+    {"small", 32767, 20, 0, 0, 16384, 1.00},
 };
 
 void WriteFileOfSize(const fs::path& path, std::uintmax_t size) {

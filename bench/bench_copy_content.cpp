@@ -1,12 +1,13 @@
 // Copying the content files into the package, side by side with cp(1) copying the
 // same files into an empty folder, and with the same step without its progress reports.
-// Workload: 2,000 files of 64 KiB and two of 256 MiB.
+// Workloads: large, 2,000 files of 64 KiB and two of 256 MiB; small, 32,767 files of 20
+// bytes, where the system's work for each file is most of the copy.
 // Goals: the content copy takes at most 1.2 times as long as cp; its progress reports
-// (a report after each file of the files and of the bytes the copies answer against the
-// total from before the copy, drawn as the terminal's progress bar) cost at most 2 % of
-// the copy.
+// (the bytes as they are copied and each file as it is whole, against the total from
+// before the copy, drawn as the terminal's progress bar) cost at most 2 % of the copy.
 //
-// Usage: bench_copy_content [ROUNDS] [WORK_FOLDER]   (defaults: 10 rounds, the temporary folder)
+// Usage: bench_copy_content [ROUNDS] [WORK_FOLDER] [large|small]
+//        (defaults: 10 rounds, the temporary folder, large)
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,7 +25,6 @@
 #include "core/generator/CopyProgressCounter.h"
 #include "core/generator/CopySteps.h"
 #include "core/headless/ConsoleReporter.h"
-#include "core/platform/FileReplacement.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/NativePath.h"
 
@@ -45,16 +45,19 @@ void WriteFileOfSize(const fs::path& path, size_t size) {
     }
 }
 
-std::vector<std::string> MakeContent(const fs::path& folder) {
+std::vector<std::string> MakeContent(const fs::path& folder, bool bSmall) {
     fs::create_directories(folder);
     std::vector<std::string> paths;
-    for (int i = 0; i < 2000; ++i) {
+    const int iPages = bSmall ? 32767 : 2000;
+    for (int i = 0; i < iPages; ++i) {
         paths.push_back((folder / ("page" + std::to_string(i) + ".htm")).string());
-        WriteFileOfSize(paths.back(), 64 * 1024);
+        WriteFileOfSize(paths.back(), bSmall ? 20 : 64 * 1024);
     }
     for (const char* name : {"movie1.avi", "movie2.avi"}) {
-        paths.push_back((folder / name).string());
-        WriteFileOfSize(paths.back(), 256u * 1024 * 1024);
+        if (!bSmall) {
+            paths.push_back((folder / name).string());
+            WriteFileOfSize(paths.back(), 256u * 1024 * 1024);
+        }
     }
     return paths;
 }
@@ -116,8 +119,8 @@ double TimeContentCopyWithoutProgress(const std::vector<std::string>& paths,
     return Seconds(Clock::now() - start);
 }
 
-// The progress work alone, without copying: the count after each file and every report
-// reaching the terminal's bar, as the copy's own thread does it.
+// The progress work alone, without copying: the bytes and the file counted for each file,
+// and every report reaching the terminal's bar, as the copies' threads do it.
 double TimeProgressAlone(size_t iFiles, std::uintmax_t contentBytes) {
     std::ostream nowhere(nullptr);
     glimforge::ConsoleReporter reporter(nowhere, nowhere, glimforge::ConsoleStyle::ProgressBar);
@@ -126,24 +129,22 @@ double TimeProgressAlone(size_t iFiles, std::uintmax_t contentBytes) {
     glimforge::CopyProgressCounter progress(glimforge::GenerationStep::ContentCopy, iFiles,
                                             contentBytes, reporter);
     for (size_t i = 0; i < iFiles; ++i) {
-        progress.FileCopied(iBytesEach);
+        progress.BytesCopied(iBytesEach);
+        progress.FileCopied();
     }
     return Seconds(Clock::now() - start);
 }
 
-double TimeCp(const std::vector<std::string>& paths, const fs::path& target) {
-    fs::create_directories(target);
-    std::vector<char*> arguments{const_cast<char*>("cp"), const_cast<char*>("--")};
-    for (const std::string& path : paths) {
-        arguments.push_back(const_cast<char*>(path.c_str()));
-    }
-    std::string targetText = target.string() + "/";
-    arguments.push_back(targetText.data());
-    arguments.push_back(nullptr);
+// cp copying the content folder's files, which are the listed ones, into the target.
+double TimeCp(const fs::path& content, const fs::path& target) {
+    std::string sContent = (content / ".").string();
+    std::string sTarget = target.string();
+    char* arguments[] = {const_cast<char*>("cp"), const_cast<char*>("-r"), const_cast<char*>("--"),
+                         sContent.data(), sTarget.data(), nullptr};
     const auto start = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        execvp("cp", arguments.data());
+        execvp("cp", arguments);
         _exit(127);
     }
     int status = 0;
@@ -171,9 +172,12 @@ int main(int argc, char* argv[]) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     const fs::path work =
         (argc > 2 ? fs::path(argv[2]) : fs::temp_directory_path()) / "glimforge-bench-copy";
+    const bool bSmall = argc > 3 && std::string(argv[3]) == "small";
     fs::remove_all(work);
-    std::printf("Preparing 2,000 files of 64 KiB and two of 256 MiB in %s\n", work.c_str());
-    const std::vector<std::string> paths = MakeContent(work / "content");
+    std::printf("Preparing %s in %s\n",
+                bSmall ? "32,767 files of 20 bytes" : "2,000 files of 64 KiB and two of 256 MiB",
+                work.c_str());
+    const std::vector<std::string> paths = MakeContent(work / "content", bSmall);
     const std::uintmax_t contentBytes = ContentBytes(paths);
 
     std::vector<double> ours, cp, withoutProgress, progressAlone;
@@ -192,7 +196,7 @@ int main(int argc, char* argv[]) {
         };
         const auto runCp = [&] {
             ::sync();
-            cp.push_back(TimeCp(paths, work / "cp-target"));
+            cp.push_back(TimeCp(work / "content", work / "cp-target"));
         };
         const std::function<void()> order[] = {runOurs, runWithoutProgress, runCp};
         for (int i = 0; i < 3; ++i) {

@@ -22,8 +22,6 @@ ExternalProject_Add(glimvane_programs
                    ${GLIMVANE_WINDOWS_BUILD}/qmkinetx.ocx)
 if(TARGET glimforge)
   include(${CMAKE_CURRENT_LIST_DIR}/Placement.cmake)
-  glimvane_place_programs(glimvane_programs_placed $<TARGET_FILE_DIR:glimforge>
-    ${GLIMVANE_WINDOWS_BUILD}/Glimvane.scr ${GLIMVANE_WINDOWS_BUILD}/glimvane.dll
-    ${GLIMVANE_WINDOWS_BUILD}/qmkinetx.ocx)
-  add_dependencies(glimvane_programs_placed glimvane_programs)
+  glimvane_place_programs(glimvane_programs ${GLIMVANE_WINDOWS_BUILD}/Glimvane.scr
+    ${GLIMVANE_WINDOWS_BUILD}/glimvane.dll ${GLIMVANE_WINDOWS_BUILD}/qmkinetx.ocx)
 endif()

@@ -1,11 +1,8 @@
-# Places the three programs into the application folder (the executable's folder) as
-# the setup kit templates the wizard copies into every package.
-function(glimvane_place_programs sTarget sAppFolder sHost sRuntime sControl)
-  add_custom_target(${sTarget} ALL
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${sAppFolder}/setupkit
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${sHost} ${sAppFolder}/setupkit/Glimvane.sss
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${sRuntime} ${sAppFolder}/setupkit/GlimvaneRuntime.sss
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${sControl} ${sAppFolder}/setupkit/qmkinetx.sss
-    COMMENT "Placing the screen saver's programs into the application folder's setupkit/"
-    VERBATIM)
+# The three programs join the application folder (cmake/AppFolder.cmake) as the setup
+# kit's templates, which the wizard copies into every package. sProducts: the targets
+# that build them.
+function(glimvane_place_programs sProducts sHost sRuntime sControl)
+  glimforge_appfolder_product("${sProducts}" ${sHost} setupkit/Glimvane.sss)
+  glimforge_appfolder_product("${sProducts}" ${sRuntime} setupkit/GlimvaneRuntime.sss)
+  glimforge_appfolder_product("${sProducts}" ${sControl} setupkit/qmkinetx.sss)
 endfunction()

@@ -54,7 +54,7 @@ say() { echo "[$(($(date +%s) - started)) s] $*"; }
 
 # Debian's source of qt6-base, unpacked with Debian's patches into $work/source.
 fetch_source() {
-  "$here/install-missing.sh" dpkg-dev
+  "$here/install-missing.sh" qt-windows
   "$here/add-deb-src.sh"
   rm -rf "$work"
   mkdir -p "$work"
@@ -109,7 +109,7 @@ if built; then
   exit 0
 fi
 
-"$here/install-missing.sh" g++-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev perl
+"$here/install-missing.sh" qt-windows
 source_dir=$work/source
 if [ -f "$work/build/build.ninja" ] && [ "$(cat "$work/.glimforge-stamp" 2>/dev/null)" = "$stamp_text" ]; then
   say "Going on with the build left in $work"

@@ -10,8 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$(date +%s)
 
-scripts/install-missing.sh g++-mingw-w64-x86-64 googletest nlohmann-json3-dev cmake ninja-build nsis \
-  qt6-base-dev qt6-base-dev-tools wine wine64 python3-pyte
+scripts/install-missing.sh windows qt-windows wine windows-console
 
 # Built once into a cache outside the repository; the second call only names the prefix.
 scripts/build-qt-windows.sh
@@ -19,10 +18,7 @@ qt=$(scripts/build-qt-windows.sh | tail -1)
 prefixes="$qt${GLIMFORGE_WINDOWS_PREFIXES:+;$GLIMFORGE_WINDOWS_PREFIXES}"
 
 build=${GLIMFORGE_WIN64_BUILD:-build-win64}
-# Qt's tools (moc, rcc, uic) are the build machine's own, of the same version.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.toolchain.cmake" \
-  -DGLIMFORGE_WINDOWS_PREFIXES="$prefixes" \
-  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "$@"
+# Qt's tools (moc, rcc, uic) are the build machine's own, of the same version (the preset's QT_HOST_PATH).
+cmake --preset windows -B "$build" -DGLIMFORGE_WINDOWS_PREFIXES="$prefixes" "$@"
 nice cmake --build "$build" -j "$(scripts/compiler-jobs.sh)"
 echo "Built for Windows in $build/ in $(($(date +%s) - started)) s: $build/src/glimforge.exe"

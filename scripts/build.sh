@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds Glimforge into build/ (or $GLIMFORGE_BUILD).
+# Configures (the default preset) and builds Glimforge into build/ (or $GLIMFORGE_BUILD).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${GLIMFORGE_BUILD:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+cmake --preset default -B "$build" "$@"
 cmake --build "$build"

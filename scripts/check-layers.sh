@@ -5,54 +5,41 @@
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
-# Layers, lowest first; folders on one line are one layer and may not include each other.
-core_layers=("platform" "model" "content profile" "checks" "generator" "answers preflight" "headless")
-gui_layers=("seams" "widgets" "windows" "wizard")
+# Layers, lowest first; folders in one layer may not include each other.
+core_layers="platform | model | content profile | checks | generator | answers preflight | headless"
+gui_layers="seams | widgets | windows | wizard"
 
-rank_of() {  # library folder -> rank, or nothing
-    local library=$1 folder=$2 rank=0 layer
-    local -n layers="${library}_layers"
-    for layer in "${layers[@]}"; do
-        for name in $layer; do
-            [ "$name" = "$folder" ] && { echo "$rank"; return; }
-        done
-        rank=$((rank + 1))
-    done
-}
-
-faults=0
-fault() { echo "$1"; faults=$((faults + 1)); }
-
-while IFS= read -r file; do
-    library=${file%%/*}
-    rest=${file#*/}
-    folder=${rest%%/*}
-    own_rank=$(rank_of "$library" "$folder")
-    [ -n "$own_rank" ] || { fault "$file: its folder is in no layer of $library"; continue; }
-    while IFS= read -r included; do
-        case "$included" in
-            Q*|q*)
-                [ "$library" = core ] && fault "$file includes the Qt header <$included>"
-                continue ;;
-        esac
-        included_library=${included%%/*}
-        [ "$included_library" = core ] || [ "$included_library" = gui ] || continue
-        if [ "$library" = core ] && [ "$included_library" = gui ]; then
-            fault "$file includes the window library's $included"
-            continue
-        fi
-        [ "$included_library" = "$library" ] || continue
-        included_rest=${included#*/}
-        included_folder=${included_rest%%/*}
-        included_rank=$(rank_of "$library" "$included_folder")
-        if [ "$included_folder" != "$folder" ] && { [ -z "$included_rank" ] || [ "$included_rank" -ge "$own_rank" ]; }; then
-            fault "$file ($folder) includes $included, of a layer that is not below it"
-        fi
-    done < <(sed -n 's/^#include [<"]\([^>"]*\)[>"].*/\1/p' "$file")
-done < <(find core gui -name '*.cpp' -o -name '*.h' | sort)
-
-if [ "$faults" -gt 0 ]; then
-    echo "$faults include(s) against the layer order"
-    exit 1
-fi
-echo "Includes follow the layer order"
+mapfile -t files < <(find core gui -name '*.cpp' -o -name '*.h' | sort)
+awk -v core="$core_layers" -v gui="$gui_layers" '
+    function ranks(library, layers,    count, layer, i, j, names) {
+        count = split(layers, layer, "|")
+        for (i = 1; i <= count; ++i) {
+            split(layer[i], names, " ")
+            for (j in names) rank[library "/" names[j]] = i
+        }
+    }
+    function fault(text) { print text; ++faults }
+    BEGIN { ranks("core", core); ranks("gui", gui) }
+    FNR == 1 {
+        split(FILENAME, part, "/")
+        library = part[1]; own = part[2]; folder = library "/" own
+        if (!(folder in rank)) fault(FILENAME ": its folder is in no layer of " library)
+    }
+    /^#include [<"]/ {
+        included = $2; gsub(/[<>"]/, "", included)
+        if (included ~ /^[Qq]/) {
+            if (library == "core") fault(FILENAME " includes the Qt header <" included ">")
+            next
+        }
+        split(included, part, "/")
+        if (part[1] != "core" && part[1] != "gui") next
+        if (library == "core" && part[1] == "gui") { fault(FILENAME " includes the window library'"'"'s " included); next }
+        if (part[1] != library || !(folder in rank)) next
+        target = part[1] "/" part[2]
+        if (target != folder && (!(target in rank) || rank[target] >= rank[folder]))
+            fault(FILENAME " (" own ") includes " included ", of a layer that is not below it")
+    }
+    END {
+        if (faults > 0) { print faults " include(s) against the layer order"; exit 1 }
+        print "Includes follow the layer order"
+    }' "${files[@]}"

@@ -10,7 +10,7 @@ windows=$(realpath "${1:-build-win64}")/src/glimforge.exe
 linux=$(realpath "${2:-build/src/glimforge}")
 [ -f "$windows" ] || { echo "No $windows: build it first (scripts/build-windows.sh)." >&2; exit 2; }
 [ -x "$linux" ] || { echo "No $linux: build it first (scripts/build.sh)." >&2; exit 2; }
-scripts/install-missing.sh wine wine64
+scripts/install-missing.sh wine
 
 work=$(mktemp -d)
 source scripts/wine-prefix.sh

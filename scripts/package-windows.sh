@@ -17,7 +17,7 @@ for program in "$exe" "$com"; do
   [ -f "$program" ] || { echo "No $program: build it first (scripts/build-windows.sh)." >&2; exit 2; }
 done
 [ -f "$build/src/setupkit/Setup.xxx" ] || { echo "No setupkit/Setup.xxx beside $exe: install nsis and build again." >&2; exit 2; }
-scripts/install-missing.sh zip binutils-mingw-w64-x86-64
+scripts/install-missing.sh windows-zip
 
 # Only Windows' own libraries: a Qt or MinGW DLL would have to lie beside the program.
 # A double-click on glimforge.exe opens no console window; a prompt waits for glimforge.com.

@@ -7,17 +7,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-missing.sh clang-14 libfuzzer-14-dev libclang-rt-14-dev libicu-dev nlohmann-json3-dev \
-  libgtest-dev libgumbo-dev pkg-config cmake ninja-build
+scripts/install-missing.sh build tests fuzzers
 
 build=${GLIMFORGE_FUZZ_BUILD:-build-fuzz}
 seconds=${GLIMFORGE_FUZZ_SECONDS:-30}
 harnesses=$(cd fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//')
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DGLIMFORGE_CORE_ONLY=ON -DGLIMFORGE_FUZZ=ON
-# shellcheck disable=SC2086  # one target a harness
-cmake --build "$build" --target $harnesses
+cmake --preset fuzzers -B "$build"
+cmake --build "$build" --target fuzzers
 
 artifacts="$build/fuzz-artifacts"
 mkdir -p "$artifacts"

@@ -16,7 +16,7 @@ probe=$build/tests/window_probe.exe
 for program in "$glimforge" "$probe"; do
   [ -f "$program" ] || { echo "No $program: build it first (scripts/build-windows.sh)." >&2; exit 2; }
 done
-scripts/install-missing.sh wine wine64 xvfb xdotool imagemagick fonts-liberation2
+scripts/install-missing.sh wine windows-window
 
 work=$(mktemp -d)
 source scripts/wine-prefix.sh

@@ -15,7 +15,7 @@ for file in glimforge.exe glimforge.com; do
   [ -f "$program_folder/$file" ] || { echo "No $program_folder/$file: build it first (scripts/build-windows.sh)." >&2; exit 2; }
 done
 [ -x "$linux" ] || { echo "No $linux: build it first (scripts/build.sh)." >&2; exit 2; }
-scripts/install-missing.sh wine wine64 python3-pyte
+scripts/install-missing.sh wine windows-console
 
 work=$(mktemp -d)
 source scripts/wine-prefix.sh

@@ -20,7 +20,7 @@ appfolder=$(dirname "$glimforge")
 [ -x "$glimforge" ] || { echo "No glimforge program at $glimforge: build it first (scripts/build.sh)." >&2; exit 2; }
 [ -f "$appfolder/setupkit/Setup.xxx" ] || { echo "No setupkit/Setup.xxx beside $glimforge: build the setup program (needs nsis)." >&2; exit 2; }
 
-scripts/install-missing.sh wine wine64 nsis gcc-mingw-w64-x86-64 binutils-mingw-w64-x86-64 xvfb xdotool imagemagick
+scripts/install-missing.sh build wine windows-window
 
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=C.UTF-8 LC_ALL=C.UTF-8

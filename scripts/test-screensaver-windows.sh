@@ -26,7 +26,7 @@ done
 for tool in saver_probe.exe close_client.exe; do
   [ -f "$tools/$tool" ] || { echo "No $tools/$tool: build it (scripts/build.sh)." >&2; exit 2; }
 done
-scripts/install-missing.sh wine wine64 xvfb xauth xdotool imagemagick fonts-liberation2
+scripts/install-missing.sh wine windows-window
 
 pictures=out/screensaver-windows
 mkdir -p "$pictures"

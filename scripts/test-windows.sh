@@ -6,11 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-missing.sh g++-mingw-w64-x86-64 wine wine64 python3-pyte googletest nlohmann-json3-dev cmake ninja-build
+scripts/install-missing.sh windows wine windows-console
 
 build=${GLIMFORGE_WINDOWS_BUILD:-build-windows}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.toolchain.cmake" -DGLIMFORGE_CORE_ONLY=ON
+cmake --preset windows-core -B "$build"
 nice cmake --build "$build" -j "$(scripts/compiler-jobs.sh)"
 
 WINEPREFIX=$(mktemp -d)

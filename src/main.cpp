@@ -3,46 +3,13 @@
 
 #include "core/headless/HeadlessBuild.h"
 #include "core/platform/ExecutableFolder.h"
-#include "core/platform/NativePath.h"
 #include "core/platform/ParentConsole.h"
 #include "core/platform/ProgramArguments.h"
 #include "core/platform/Terminal.h"
 #include "gui/seams/DecimalSeparator.h"
 #include "gui/wizard/RunWizard.h"
 
-#ifdef GLIMFORGE_WIZARD_MODULE
-#include <dlfcn.h>
-#endif
-
 namespace {
-
-#ifdef GLIMFORGE_WIZARD_MODULE
-
-// The wizard is a module beside the program, loaded only to show it: a build without a
-// window then starts without loading Qt's window libraries. Nothing, with a message, when
-// the module cannot be loaded.
-glimforge::WizardEntry WizardEntryPoint(const std::string& sApplicationFolder) {
-    const std::string sModule = glimforge::JoinPath(sApplicationFolder, GLIMFORGE_WIZARD_MODULE);
-    void* const module = dlopen(sModule.c_str(), RTLD_NOW | RTLD_LOCAL);
-    using EntryGetter = glimforge::WizardEntry (*)();
-    const auto getEntry =
-        module ? reinterpret_cast<EntryGetter>(dlsym(module, "GlimforgeWizardEntry")) : nullptr;
-    if (!getEntry) {
-        const char* const sReason = dlerror();
-        std::cerr << "Glimforge cannot show its window: " << (sReason ? sReason : sModule)
-                  << ". Build it again (./run.sh), or build packages with --build." << std::endl;
-        return nullptr;
-    }
-    return getEntry();
-}
-
-#else
-
-glimforge::WizardEntry WizardEntryPoint(const std::string&) {
-    return &glimforge::RunWizard;
-}
-
-#endif
 
 int RunProgram(int argc, char* argv[]) {
     const glimforge::ProgramRequest request =
@@ -56,9 +23,7 @@ int RunProgram(int argc, char* argv[]) {
             {sApplicationFolder, glimforge::DecimalSeparator(), glimforge::IsOutputTerminal()},
             std::cout, std::cerr);
     }
-    const glimforge::WizardEntry runWizard = WizardEntryPoint(sApplicationFolder);
-    return runWizard ? runWizard(argc, argv, sApplicationFolder, request.answersFile)
-                     : glimforge::kExitUnexpected;
+    return glimforge::RunWizard(argc, argv, sApplicationFolder, request.answersFile);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "core/headless/HeadlessBuild.h"
 #include "core/platform/ExecutableFolder.h"
 #include "core/platform/NativePath.h"
-#include "core/platform/SystemError.h"
+#include "core/platform/windows/WindowsError.h"
 
 namespace {
 

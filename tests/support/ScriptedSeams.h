@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gui/seams/Seams.h"
@@ -13,11 +14,21 @@ namespace glimforge::test {
 
 // A message box a test expects: what it is about and how it looks. Its words are the
 // core's, tested there; a test names a part of them only where the part is the point.
+// A brace list names the fields in this order; those it leaves out keep their defaults.
 struct ExpectedMessage {
+    ExpectedMessage(MessageId idGiven, MessageIcon iconGiven = MessageIcon::None,
+                    MessageButtons buttonsGiven = MessageButtons::Ok,
+                    QString titleGiven = QStringLiteral("Glimforge"), QString textPartGiven = {})
+        : id(idGiven),
+          icon(iconGiven),
+          buttons(buttonsGiven),
+          title(std::move(titleGiven)),
+          textPart(std::move(textPartGiven)) {}
+
     MessageId id;
-    MessageIcon icon = MessageIcon::None;
-    MessageButtons buttons = MessageButtons::Ok;
-    QString title = QStringLiteral("Glimforge");
+    MessageIcon icon;
+    MessageButtons buttons;
+    QString title;
     QString textPart;  // when not empty, the shown text must hold it
 };
 

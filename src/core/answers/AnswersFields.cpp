@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "core/answers/AnswersFormat.h"
 #include "core/platform/Failure.h"
@@ -43,58 +45,92 @@ std::string ParserMessage(const std::string& sWhat) {
     return tagEnd == std::string::npos ? sWhat : sWhat.substr(tagEnd + 2);
 }
 
-// The parsed JSON as nlohmann's own builder makes it, but a group that gives a field twice
-// is refused, where that builder would silently keep one of them. A parser callback could
-// see the names too, but the callback parser scans the enclosing list after every group it
-// ends: a long content list would take time with the square of its length. The member
-// names are those the parser calls.
-class FieldsGivenOnceBuilder {
+// Builds the parsed JSON through the library's SAX interface, and refuses a group that
+// gives a field twice, where the library's own parse would silently keep one of them. A
+// parser callback could see the names too, but the callback parser scans the enclosing list
+// after every group it ends: a long content list would take time with the square of its
+// length.
+class FieldsGivenOnceBuilder : public AnswersJson::json_sax_t {
 public:
     FieldsGivenOnceBuilder(AnswersJson& parsed, const AnswersFields& fields)
-        : m_builder(parsed), m_fields(fields) {}
+        : m_parsed(parsed), m_fields(fields) {}
 
-    bool null() { return m_builder.null(); }
-    bool boolean(bool bValue) { return m_builder.boolean(bValue); }
-    bool number_integer(AnswersJson::number_integer_t iValue) {
-        return m_builder.number_integer(iValue);
-    }
-    bool number_unsigned(AnswersJson::number_unsigned_t uValue) {
-        return m_builder.number_unsigned(uValue);
-    }
-    bool number_float(AnswersJson::number_float_t dValue, const std::string& sText) {
-        return m_builder.number_float(dValue, sText);
-    }
-    bool string(std::string& sValue) { return m_builder.string(sValue); }
-    bool binary(AnswersJson::binary_t& value) { return m_builder.binary(value); }
-    bool start_array(std::size_t iSize) { return m_builder.start_array(iSize); }
-    bool end_array() { return m_builder.end_array(); }
+    bool null() override { return Place(nullptr); }
+    bool boolean(bool bValue) override { return Place(bValue); }
+    bool number_integer(number_integer_t iValue) override { return Place(iValue); }
+    bool number_unsigned(number_unsigned_t uValue) override { return Place(uValue); }
+    bool number_float(number_float_t dValue, const string_t&) override { return Place(dValue); }
+    bool string(string_t& sValue) override { return Place(std::move(sValue)); }
+    bool binary(binary_t& value) override { return Place(AnswersJson::binary(std::move(value))); }
 
-    bool start_object(std::size_t iSize) {
+    bool start_array(std::size_t) override { return Open(AnswersJson::array()); }
+    bool end_array() override { return Close(); }
+
+    bool start_object(std::size_t) override {
         m_namesOfOpenGroups.emplace_back();
-        return m_builder.start_object(iSize);
+        return Open(AnswersJson::object());
     }
-    bool key(std::string& sName) {
+    bool key(string_t& sName) override {
         if (!m_namesOfOpenGroups.back().insert(sName).second) {
             m_fields.Refuse("gives the field " + Quoted(sName) +
                             " twice in one group. Keep the one you mean and remove the other.");
         }
-        return m_builder.key(sName);
+        m_sName = std::move(sName);
+        return true;
     }
-    bool end_object() {
+    bool end_object() override {
         m_namesOfOpenGroups.pop_back();
-        return m_builder.end_object();
+        return Close();
     }
 
-    // Throws the parser's error, as nlohmann's own parse does.
-    template <class Error>
-    bool parse_error(std::size_t iPosition, const std::string& sToken, const Error& error) {
-        return m_builder.parse_error(iPosition, sToken, error);
+    // Ends the parse; the error waits for Parse to tell it.
+    bool parse_error(std::size_t, const std::string&, const AnswersJson::exception& error) override {
+        m_bNotJson = dynamic_cast<const AnswersJson::parse_error*>(&error) != nullptr;
+        m_sError = ParserMessage(error.what());
+        return false;
     }
+
+    bool NotJson() const { return m_bNotJson; }
+    const std::string& Error() const { return m_sError; }
 
 private:
-    nlohmann::detail::json_sax_dom_parser<AnswersJson> m_builder;
+    // The value where the parser stands: the whole text, the next element of the open
+    // list, or the field just named in the open group. Only the innermost open list or
+    // group grows, so the places of those around it stay put.
+    AnswersJson& Placed(AnswersJson value) {
+        if (m_open.empty()) {
+            m_parsed = std::move(value);
+            return m_parsed;
+        }
+        AnswersJson& container = *m_open.back();
+        if (container.is_array()) {
+            container.push_back(std::move(value));
+            return container.back();
+        }
+        AnswersJson& field = container[m_sName];
+        field = std::move(value);
+        return field;
+    }
+    bool Place(AnswersJson value) {
+        Placed(std::move(value));
+        return true;
+    }
+    bool Open(AnswersJson container) {
+        m_open.push_back(&Placed(std::move(container)));
+        return true;
+    }
+    bool Close() {
+        m_open.pop_back();
+        return true;
+    }
+
+    AnswersJson& m_parsed;
     const AnswersFields& m_fields;
+    std::vector<AnswersJson*> m_open;  // the lists and groups not ended yet, the innermost last
+    std::string m_sName;               // of the field whose value comes next
     std::vector<std::set<std::string>> m_namesOfOpenGroups;
+    bool m_bNotJson = false;
+    std::string m_sError;
 };
 
 }  // namespace
@@ -114,18 +150,17 @@ std::string ContentPathField(size_t iFile) {
 AnswersJson AnswersFields::Parse(const std::string& sText) const {
     AnswersJson parsed;
     FieldsGivenOnceBuilder builder(parsed, *this);
-    try {
-        AnswersJson::sax_parse(sText, &builder);
+    if (AnswersJson::sax_parse(sText, &builder)) {
         return parsed;
-    } catch (const AnswersJson::parse_error& error) {
-        Refuse("is not valid JSON (" + ParserMessage(error.what()) +
-               "). Mend it, or save the answers again from the wizard's last page.");
-    } catch (const AnswersJson::exception& error) {
-        // A number beyond what a double holds, such as 1e400: no field takes one.
-        Refuse("holds a value that cannot be read (" + ParserMessage(error.what()) +
-               "). No field of an answers file takes it: mend it, or save the answers again "
-               "from the wizard's last page.");
     }
+    if (builder.NotJson()) {
+        Refuse("is not valid JSON (" + builder.Error() +
+               "). Mend it, or save the answers again from the wizard's last page.");
+    }
+    // A number beyond what a double holds, such as 1e400: no field takes one.
+    Refuse("holds a value that cannot be read (" + builder.Error() +
+           "). No field of an answers file takes it: mend it, or save the answers again "
+           "from the wizard's last page.");
 }
 
 void AnswersFields::CheckFieldNames(const AnswersJson& group, const std::string& sGroupPath,

@@ -12,22 +12,13 @@ namespace {
 
 const std::string kParagraph = "\r\n\r\n";
 
-#ifdef _WIN32
-// The check lists the drive's root before the folder, so that a drive that cannot be
-// read is told as such rather than as a folder that cannot.
-void ListDriveRoot(const std::string& sPath) {
-    const auto colon = sPath.find(':');
-    if (colon != std::string::npos) {
-        ListFolder(sPath.substr(0, colon + 1) + "\\");
-    }
-}
-#endif
-
 void ListInto(DestinationInspection& inspection) {
     try {
-#ifdef _WIN32
-        ListDriveRoot(inspection.path);
-#endif
+        // The drive's root first, so that a drive that cannot be read is told as such
+        // rather than as a folder that cannot.
+        if (const std::string sRoot = DriveRootOf(inspection.path); !sRoot.empty()) {
+            ListFolder(sRoot);
+        }
         const FolderListing listing = ListFolder(inspection.path);
         inspection.plainFiles = listing.plainFiles;
         if (!listing.links.empty()) {

@@ -15,13 +15,29 @@ CopyProgressCounter::CopyProgressCounter(GenerationStep step, size_t iFiles,
     m_reporter.Progress(m_progress);
 }
 
-void CopyProgressCounter::FileCopied(std::uintmax_t bytes) {
+void CopyProgressCounter::BytesCopied(std::uintmax_t iBytes) {
+    if (!m_progress.bytesCounted) {
+        return;
+    }
+    const std::lock_guard<std::mutex> lock(m_counting);
+    m_progress.bytesDone += iBytes;
+    // Files that grew since the total was taken: the total grows with them, so that no
+    // one draws more done than there is.
+    m_progress.bytesTotal = std::max(m_progress.bytesTotal, m_progress.bytesDone);
+    m_reporter.Progress(m_progress);
+}
+
+void CopyProgressCounter::FileCopied() {
+    const std::lock_guard<std::mutex> lock(m_counting);
     ++m_progress.filesDone;
+    m_reporter.Progress(m_progress);
+}
+
+void CopyProgressCounter::EndedAt(size_t iFiles, std::uintmax_t iBytes) {
+    const std::lock_guard<std::mutex> lock(m_counting);
+    m_progress.filesDone = iFiles;
     if (m_progress.bytesCounted) {
-        m_progress.bytesDone += bytes;
-        // Files that grew since the total was taken: the total grows with them, so that
-        // no one draws more done than there is.
-        m_progress.bytesTotal = std::max(m_progress.bytesTotal, m_progress.bytesDone);
+        m_progress.bytesDone = iBytes;
     }
     m_reporter.Progress(m_progress);
 }

@@ -20,9 +20,9 @@ void CopyScreenSaverHost(const PlannedCopy& host);
 void CopySetupKitFiles(const std::vector<PlannedCopy>& setupKit, GenerationReporter& reporter);
 
 // The support folder, and every content file into it under its own file name; the
-// reporter hears the progress after each file, in bytes too when contentBytes gives the
-// files' total.
+// reporter hears the files as each is copied whole and, when contentBytes gives the
+// files' total, the bytes as they are copied. A failure leaves the files before it.
 void CopyContentFiles(const std::vector<PlannedCopy>& contentFiles, const PackageLayout& layout,
-                      std::optional<std::uintmax_t> contentBytes, GenerationReporter& reporter);
+                       std::optional<std::uintmax_t> contentBytes, GenerationReporter& reporter);
 
 }  // namespace glimforge

@@ -17,9 +17,10 @@ public:
     // A step begins; its failures, if any, follow before the next step begins.
     virtual void StepStarting(GenerationStep step) = 0;
 
-    // How far a copy step has come: once before its first file and after each file. Later
-    // copies may also report within a large file (bytesDone grows, filesDone stays), so a
-    // reporter keeps each call cheap and shows no more often than a person can read.
+    // How far a copy step has come: once before its first file, then as bytes are copied
+    // (in pieces for a large file) and as each file is whole. The calls come one at a time,
+    // but from the copies' threads, and very often: a reporter keeps each call cheap and
+    // shows no more often than a person can read.
     virtual void Progress(const CopyProgress&) {}
 
     // A step failed; the run goes on with the next step.

@@ -34,7 +34,7 @@ void ConsoleReporter::Progress(const CopyProgress& progress) {
     }
     const Clock::time_point now = Clock::now();
     if (progress.filesDone == 0 && progress.bytesDone == 0) {
-        m_stepBegan = now;
+        m_rate = CopyRate();  // the copy begins
     }
     // The first and the last count always show; those between, at most every interval.
     const bool bLast = progress.filesDone == progress.filesTotal;
@@ -45,8 +45,8 @@ void ConsoleReporter::Progress(const CopyProgress& progress) {
 }
 
 void ConsoleReporter::DrawBar(const CopyProgress& progress, Clock::time_point now) {
-    const std::string sLine =
-        ProgressBarLine(progress, std::chrono::duration<double>(now - m_stepBegan).count());
+    m_rate.Note(now, progress.bytesDone);
+    const std::string sLine = ProgressBarLine(progress, m_rate.BytesPerSecond());
     // A carriage return goes back to the line's start; blanks cover the rest of a longer line.
     m_out << '\r' << sLine
           << std::string(m_iBarLength > sLine.size() ? m_iBarLength - sLine.size() : 0, ' ')

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/generator/GenerationReporter.h"
+#include "core/headless/CopyRate.h"
 
 namespace glimforge {
 
@@ -46,7 +47,7 @@ private:
     int m_iFailedSteps = 0;    // each failing step reports once
     bool m_bBarShown = false;  // the bar's line is not ended yet
     size_t m_iBarLength = 0;   // of the bar line drawn last, to blank what a shorter one leaves
-    Clock::time_point m_stepBegan;  // when the copy reported its totals
+    CopyRate m_rate;  // of the copy under way, noted as the bar is drawn
     Clock::time_point m_lastDrawn;
 };
 

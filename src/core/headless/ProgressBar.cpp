@@ -65,7 +65,7 @@ std::string ByteAmount(std::uintmax_t bytes) {
     return InUnit(bytes, iUnit) + " " + kUnits[iUnit];
 }
 
-std::string ProgressBarLine(const CopyProgress& progress, double dSeconds) {
+std::string ProgressBarLine(const CopyProgress& progress, std::optional<double> bytesPerSecond) {
     std::string sLine = Bar(progress) + "  " + std::to_string(progress.filesDone) + "/" +
                         std::to_string(progress.filesTotal) + " files";
     if (!progress.bytesCounted) {
@@ -74,12 +74,12 @@ std::string ProgressBarLine(const CopyProgress& progress, double dSeconds) {
     const int iUnit = UnitOf(progress.bytesTotal);
     sLine += "  " + InUnit(progress.bytesDone, iUnit) + "/" + InUnit(progress.bytesTotal, iUnit) +
              " " + kUnits[iUnit];
-    if (progress.bytesDone == 0 || dSeconds <= 0.0) {
+    if (!bytesPerSecond || *bytesPerSecond <= 0.0) {
         return sLine + "  --/s  -- left";
     }
-    const double dRate = static_cast<double>(progress.bytesDone) / dSeconds;
-    const double dLeft = static_cast<double>(progress.bytesTotal - progress.bytesDone) / dRate;
-    return sLine + "  " + ByteAmount(static_cast<std::uintmax_t>(dRate)) + "/s  " +
+    const double dLeft =
+        static_cast<double>(progress.bytesTotal - progress.bytesDone) / *bytesPerSecond;
+    return sLine + "  " + ByteAmount(static_cast<std::uintmax_t>(*bytesPerSecond)) + "/s  " +
            Duration(dLeft) + " left";
 }
 

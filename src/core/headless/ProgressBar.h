@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/generator/CopyProgress.h"
@@ -8,10 +9,10 @@
 namespace glimforge {
 
 // The console's one-line picture of a copy step, short enough for an 80-column console:
-// "[######......]  1234/2002 files  312.5/540.0 MB  85.2 MB/s  0:03 left". The rate and
-// the time left come from the seconds since the step began; both show "--" until
-// something has been copied. Without a byte total, the line counts files only.
-std::string ProgressBarLine(const CopyProgress& progress, double dSeconds);
+// "[######......]  1234/2002 files  312.5/540.0 MB  85.2 MB/s  0:03 left". The time left
+// comes from the rate; both show "--" while there is no rate. Without a byte total, the
+// line counts files only.
+std::string ProgressBarLine(const CopyProgress& progress, std::optional<double> bytesPerSecond);
 
 // A byte count in the unit that suits it (B, KB, MB, GB or TB, of 1024 each).
 std::string ByteAmount(std::uintmax_t bytes);

@@ -6,13 +6,10 @@
 #include <system_error>
 
 #include "core/platform/Failure.h"
+#include "core/platform/HiddenFile.h"
 #include "core/platform/NativePath.h"
 #include "core/platform/SystemError.h"
 #include "core/platform/Text.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -32,17 +29,7 @@ std::string SystemReason() {
 // A plain file, as a listing of "*.*" shows it once hidden and system files are left out.
 bool IsPlainFile(const fs::directory_entry& entry) {
     std::error_code error;
-    if (!entry.is_regular_file(error)) {
-        return false;
-    }
-#ifdef _WIN32
-    const DWORD attributes = GetFileAttributesW(entry.path().c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES &&
-           (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
-#else
-    // A leading dot is how this platform hides a file.
-    return entry.path().filename().native().front() != '.';
-#endif
+    return entry.is_regular_file(error) && !IsHiddenFile(entry.path());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace glimforge {
@@ -29,11 +30,10 @@ public:
 private:
     void Release();
 
-#ifdef _WIN32
-    void* m_handle = nullptr;
-#else
-    int m_iDescriptor = -1;
-#endif
+    static constexpr std::intptr_t kNotHeld = -1;
+    // What the system holds for the lock: the folder's descriptor here, the semaphore's
+    // handle on Windows.
+    std::intptr_t m_iHold = kNotHeld;
 };
 
 }  // namespace glimforge

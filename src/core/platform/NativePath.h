@@ -6,12 +6,13 @@
 
 namespace glimforge {
 
-// The separator that ends a package directory and joins the names inside it.
-#ifdef _WIN32
-constexpr char kPathSeparator = '\\';
-#else
-constexpr char kPathSeparator = '/';
-#endif
+// The separator that ends a package directory and joins the names inside it: the
+// backslash on Windows, the slash here.
+extern const char kPathSeparator;
+
+// The characters after which FileNameOnly takes a path's last name: the backslash, and
+// here also the slash of this system's own paths.
+extern const char* const kFolderSeparators;
 
 // Paths travel through the system as UTF-8 text; these turn them into the
 // file system's own form and back, so that names beyond ASCII survive on Windows too.
@@ -34,8 +35,15 @@ std::string PathFrom(const std::string& sFolder, const std::string& sPath);
 // system forms it, so that "\\?\" and network paths keep their form.
 bool MakeFullPath(std::string& sPath, std::string& sReason);
 
-// True for a name that stays inside the folder it is joined to: not empty, not "."
-// or "..", and without a separator of either platform (nor a drive colon on Windows).
+// The characters that lead a name out of the folder it is joined to: either system's
+// separator, and on Windows the drive's colon.
+extern const char* const kCharactersLeavingAFolder;
+
+// True for a name that stays inside the folder it is joined to: not empty, not "." or
+// "..", and without a character that leaves the folder.
 bool IsSingleName(const std::string& sName);
+
+// The root of the path's drive ("C:\") on Windows; empty here, where paths have no drives.
+std::string DriveRootOf(const std::string& sPath);
 
 }  // namespace glimforge

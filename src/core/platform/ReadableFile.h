@@ -28,11 +28,12 @@ private:
     // Up to iCount bytes from iOffset into data; 0 at the end of the file.
     std::size_t ReadSome(std::uint64_t iOffset, char* data, std::size_t iCount) const;
 
-#ifdef _WIN32
-    void* m_handle;
-#else
-    int m_iDescriptor;
-#endif
+    // Why the path is no file that can be read, in the words the size look-up gives (a
+    // missing file, a folder, a pipe); the open's own error where the size could be read.
+    [[noreturn]] static void RefuseToOpen(const std::string& sPath, const std::string& sOpenError,
+                                          int iOpenError);
+
+    std::intptr_t m_iFile;  // the system's handle of the open file: a descriptor here
     std::uint64_t m_iSize = 0;
 };
 

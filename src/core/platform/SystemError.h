@@ -12,9 +12,8 @@ std::string ErrnoText(int iNumber);
 // The wording of an error code of the standard library, in the same form.
 std::string ErrorCodeText(const std::error_code& error);
 
-#ifdef _WIN32
-// The wording of a Windows error number, as GetLastError gives it.
-std::string WindowsErrorText(unsigned long iNumber);
-#endif
+// A system's message in that form: a capital first letter, without the line break and
+// the full stop at its end.
+std::string AsReason(std::string sMessage);
 
 }  // namespace glimforge

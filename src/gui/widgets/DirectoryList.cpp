@@ -5,24 +5,11 @@
 #include <QKeyEvent>
 
 #include "core/platform/Failure.h"
-
-#ifdef _WIN32
-#include <direct.h>
-#endif
+#include "gui/seams/SystemFolders.h"
 
 namespace glimforge {
 
 namespace {
-
-#ifdef _WIN32
-constexpr Qt::CaseSensitivity kPathCase = Qt::CaseInsensitive;
-#else
-constexpr Qt::CaseSensitivity kPathCase = Qt::CaseSensitive;
-#endif
-
-bool IsSamePath(const QString& sLeft, const QString& sRight) {
-    return QString::compare(sLeft, sRight, kPathCase) == 0;
-}
 
 QString PlatformPath(const QString& sPath) {
     return QDir::toNativeSeparators(QDir::cleanPath(sPath));
@@ -57,18 +44,6 @@ QStringList FoldersDownTo(const QString& sDirectory) {
 QString FolderCaption(const QString& sPath) {
     const QString sName = QFileInfo(sPath).fileName();
     return sName.isEmpty() ? sPath : sName;  // a root is shown by its path
-}
-
-QString DriveCurrentDirectory(const QString& sDrive) {
-#ifdef _WIN32
-    // Windows remembers a current directory on each drive.
-    wchar_t directory[_MAX_PATH];
-    const int iDrive = sDrive.isEmpty() ? 0 : sDrive.at(0).toUpper().unicode() - u'A' + 1;
-    if (iDrive >= 1 && iDrive <= 26 && _wgetdcwd(iDrive, directory, _MAX_PATH)) {
-        return QString::fromWCharArray(directory);
-    }
-#endif
-    return sDrive;
 }
 
 QString ItemPath(const QTreeWidgetItem* item) {

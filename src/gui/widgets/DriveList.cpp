@@ -3,29 +3,9 @@
 #include <QDir>
 #include <QStorageInfo>
 
+#include "gui/seams/SystemFolders.h"
+
 namespace glimforge {
-
-namespace {
-
-QStringList DriveRoots() {
-    QStringList roots;
-#ifdef _WIN32
-    // Every drive letter, also one without a medium, as Windows lists them.
-    for (const QFileInfo& drive : QDir::drives()) {
-        roots << drive.absoluteFilePath();
-    }
-#else
-    roots << QDir::rootPath();
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        roots << volume.rootPath();
-    }
-    roots.removeDuplicates();
-    roots.sort();
-#endif
-    return roots;
-}
-
-}  // namespace
 
 DriveList::DriveList(QWidget* parent) : QComboBox(parent) {
     for (const QString& sRoot : DriveRoots()) {

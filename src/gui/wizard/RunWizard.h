@@ -10,7 +10,4 @@ namespace glimforge {
 int RunWizard(int& argc, char* argv[], const std::string& sApplicationFolder,
               const std::string& sAnswersFile);
 
-// RunWizard as the wizard module hands it out (see main.cpp).
-using WizardEntry = int (*)(int&, char*[], const std::string&, const std::string&);
-
 }  // namespace glimforge

@@ -29,10 +29,12 @@ void MakeFolder(const TempFolder& work) {
     fs::create_directory(ToNativePath(work / "dest"));
 }
 
+#ifndef _WIN32  // making a link there takes a privilege
 void Link(const TempFolder& work, const std::string& sTarget, const std::string& sName) {
     MakeFolder(work);
     fs::create_symlink(ToNativePath(work / sTarget), ToNativePath(JoinPath(work / "dest", sName)));
 }
+#endif
 
 class DestinationInspectionTest : public ::testing::TestWithParam<InspectionCase> {};
 

@@ -106,8 +106,9 @@ struct ProgressCase {
     const char* name;
     std::uintmax_t iSecondPlanned;  // the second file's bytes when the plan was made; 2000 now
     int iDeleted;                   // the content file deleted after planning; -1: none
-    // Bytes copied and the total shown after 0, 1, ... files, as far as the copy gets.
-    std::vector<std::pair<std::uintmax_t, std::uintmax_t>> bytesAfter;
+    size_t iFilesAtTheEnd;
+    std::uintmax_t bytesAtTheEnd;
+    std::uintmax_t bytesTotalAtTheEnd;
 };
 
 void PrintTo(const ProgressCase& row, std::ostream* out) {
@@ -117,9 +118,9 @@ void PrintTo(const ProgressCase& row, std::ostream* out) {
 class GenerationRunProgressTest : public GenerationRunTest,
                                   public ::testing::WithParamInterface<ProgressCase> {};
 
-// The content copy tells its count of files before the first file and after each one, and
-// the bytes the copies answer against the plan's total. The count ends where a copy fails;
-// a total that proves short grows with the count.
+// The content copy tells its totals before the first file, then counts the bytes as they
+// are copied, against the plan's total, and each file as it is whole. The counts end where
+// a copy in order would end at a failure, and a total that proves short grows with them.
 TEST_P(GenerationRunProgressTest, ContentCopyCountsFilesAndBytes) {
     const std::string sizes[] = {std::string(100, 'a'), std::string(GetParam().iSecondPlanned, 'b'),
                                  std::string(30, 'c')};
@@ -134,29 +135,66 @@ TEST_P(GenerationRunProgressTest, ContentCopyCountsFilesAndBytes) {
     }
     CreateSetupFiles(answers, plan, {".", reporter});
 
-    const auto& bytesAfter = GetParam().bytesAfter;
-    ASSERT_EQ(reporter.progress.size(), bytesAfter.size());
-    for (size_t i = 0; i < reporter.progress.size(); ++i) {
-        const CopyProgress& shown = reporter.progress[i];
+    const std::vector<CopyProgress>& shown = reporter.progress;
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front().filesDone, 0u);
+    EXPECT_EQ(shown.front().bytesDone, 0u);
+    EXPECT_EQ(shown.front().bytesTotal, 130 + GetParam().iSecondPlanned);
+    size_t iFileReports = 0;
+    for (size_t i = 0; i < shown.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(shown.filesDone, i);
-        EXPECT_EQ(shown.filesTotal, 3u);
-        EXPECT_TRUE(shown.bytesCounted);
-        EXPECT_EQ(std::pair(shown.bytesDone, shown.bytesTotal), bytesAfter[i]);
+        EXPECT_EQ(shown[i].filesTotal, 3u);
+        EXPECT_TRUE(shown[i].bytesCounted);
+        EXPECT_LE(shown[i].bytesDone, shown[i].bytesTotal);
+        if (i > 0 && i + 1 < shown.size()) {  // the last may go back to where a failure ended it
+            EXPECT_GE(shown[i].filesDone, shown[i - 1].filesDone);
+            EXPECT_GE(shown[i].bytesDone, shown[i - 1].bytesDone);
+        }
+        if (i > 0) {
+            iFileReports += shown[i].filesDone > shown[i - 1].filesDone ? 1 : 0;
+        }
     }
+    if (GetParam().iDeleted < 0) {
+        EXPECT_EQ(iFileReports, 3u) << "a report as each file is whole";
+    }
+    EXPECT_EQ(shown.back().filesDone, GetParam().iFilesAtTheEnd);
+    EXPECT_EQ(shown.back().bytesDone, GetParam().bytesAtTheEnd);
+    EXPECT_EQ(shown.back().bytesTotal, GetParam().bytesTotalAtTheEnd);
 }
 
 const ProgressCase kProgressCases[] = {
-    {"EveryFileCopied", 2000, -1, {{0, 2130}, {100, 2130}, {2100, 2130}, {2130, 2130}}},
-    {"SecondFileGone", 2000, 1, {{0, 2130}, {100, 2130}}},
-    {"FilesGrewSincePlanned", 870, -1, {{0, 1000}, {100, 1000}, {2100, 2100}, {2130, 2130}}},
+    {"EveryFileCopied", 2000, -1, 3, 2130, 2130},
+    {"SecondFileGone", 2000, 1, 1, 100, 2130},
+    {"FilesGrewSincePlanned", 870, -1, 3, 2130, 2130},
 };
 
 INSTANTIATE_TEST_SUITE_P(Counts, GenerationRunProgressTest, ::testing::ValuesIn(kProgressCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+#ifndef _WIN32  // Windows' own copy tells its pieces to CopyFileExW's routine, which Wine never calls
+
+// A large file moves the progress while it is copied, before it counts as a file: a
+// package of a few large files once showed nothing until its end.
+TEST_F(GenerationRunTest, ALargeFileIsCountedInPiecesAsItIsCopied) {
+    constexpr std::uintmax_t kLarge = 20u << 20;
+    answers.contentFiles.resize(1);
+    WriteTextFile(answers.contentFiles[0].path, std::string(kLarge, 'x'));
+    CreateSetupFiles(answers, PlanPackage(answers, appFolder.Path()), {".", reporter});
+
+    size_t iPieces = 0;
+    for (const CopyProgress& shown : reporter.progress) {
+        iPieces += shown.filesDone == 0 && shown.bytesDone > 0 && shown.bytesDone < kLarge ? 1 : 0;
+    }
+    EXPECT_GE(iPieces, 2u) << "bytes counted before the file was whole";
+    EXPECT_EQ(reporter.progress.back().filesDone, 1u);
+    EXPECT_EQ(reporter.progress.back().bytesDone, kLarge);
+}
+
+#endif
+
 // Copies run side by side but take their names in list order: a failure leaves the files
-// before it in place and none after it, and no temporary file anywhere.
+// before it in place and none after it, and no temporary file anywhere, and the count ends
+// at the files before it, as a copy in order leaves it.
 TEST_F(GenerationRunTest, ContentCopiesTakeTheirNamesInListOrderUpToAFailure) {
     answers.contentFiles.clear();
     constexpr size_t kFiles = 300;
@@ -172,13 +210,8 @@ TEST_F(GenerationRunTest, ContentCopiesTakeTheirNamesInListOrderUpToAFailure) {
     ASSERT_EQ(reporter.reports.size(), 1u);
     EXPECT_NE(reporter.reports[0].find("file" + std::to_string(kGone) + ".dat"), std::string::npos)
         << reporter.reports[0];
-    ASSERT_EQ(reporter.progress.size(), kGone + 1);
-    std::uintmax_t iBytes = 0;
-    for (size_t i = 0; i <= kGone; ++i) {
-        EXPECT_EQ(reporter.progress[i].filesDone, i);
-        EXPECT_EQ(reporter.progress[i].bytesDone, iBytes);
-        iBytes += i;
-    }
+    EXPECT_EQ(reporter.progress.back().filesDone, kGone);
+    EXPECT_EQ(reporter.progress.back().bytesDone, kGone * (kGone - 1) / 2);
     for (size_t i = 0; i < kFiles; ++i) {
         EXPECT_EQ(Exists(InSupport("file" + std::to_string(i) + ".dat")), i < kGone) << i;
     }

@@ -6,6 +6,7 @@
 
 #include "core/platform/Failure.h"
 #include "core/platform/FileReplacement.h"
+#include "core/platform/FolderOfCopies.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/NativePath.h"
 #include "core/platform/Text.h"
@@ -231,28 +232,27 @@ const CopiedBytesCase kCopiedBytesCases[] = {
 INSTANTIATE_TEST_SUITE_P(Sizes, CopiedBytesTest, ::testing::ValuesIn(kCopiedBytesCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A folder of copies holds, once finished, the copies put in place and nothing else: not
-// the dropped ones, nor the folder they were written in.
-TEST(FolderOfCopiesTest, HoldsTheCopiesPutInPlaceOnceFinished) {
+// A folder of copies holds, once finished, the copies before the first one that was not
+// made and nothing else: not those after it, nor the folder they were written in.
+TEST(FolderOfCopiesTest, HoldsTheCopiesBeforeTheFirstMissingOneOnceFinished) {
     TempFolder folder;
     WriteTextFile(folder / "kept.htm", "kept");
-    WriteTextFile(folder / "dropped.htm", "dropped");
+    WriteTextFile(folder / "after.htm", "after");
     fs::create_directory(ToNativePath(folder / "package"));
     const std::string sSupport = folder / JoinPath("package", "support");
     {
-        FolderOfCopies support(sSupport);
-        StagedCopy kept(folder / "kept.htm", support, "kept.htm");
-        kept.PutInPlace();
-        { StagedCopy dropped(folder / "dropped.htm", support, "dropped.htm"); }
-        EXPECT_THROW(StagedCopy(folder / "gone.htm", support, "gone.htm"), Failure);
+        FolderOfCopies support(sSupport, 3);
+        support.Copy(0, folder / "kept.htm", "kept.htm", {});
+        support.Copy(2, folder / "after.htm", "after.htm", {});
+        EXPECT_THROW(support.Copy(1, folder / "gone.htm", "gone.htm", {}), Failure);
         support.Finish();
     }
     EXPECT_EQ(Entries(sSupport), (std::map<std::string, std::string>{{"kept.htm", "kept"}}));
     EXPECT_EQ(Entries(folder / "package"), (std::map<std::string, std::string>{{"support", ""}}));
-    EXPECT_THROW(FolderOfCopies{sSupport}, Failure);  // the folder is there
+    EXPECT_THROW((FolderOfCopies{sSupport, 1}), Failure);  // the folder is there
 }
 
-#ifndef _WIN32  // there each copy is in the folder itself once put in place
+#ifndef _WIN32  // there each copy takes its name in the folder itself
 
 // The copies show in the folder all at once. Should a file find its way into the folder
 // before them, it is neither replaced nor lost: Finish fails and tells where they are.
@@ -260,9 +260,8 @@ TEST(FolderOfCopiesTest, AFileInTheFolderBeforeFinishStaysAndFinishSaysWhereTheC
     TempFolder folder;
     WriteTextFile(folder / "page.htm", "page");
     const std::string sSupport = folder / "support";
-    FolderOfCopies support(sSupport);
-    StagedCopy copy(folder / "page.htm", support, "page.htm");
-    copy.PutInPlace();
+    FolderOfCopies support(sSupport, 1);
+    support.Copy(0, folder / "page.htm", "page.htm", {});
     EXPECT_EQ(Entries(sSupport), (std::map<std::string, std::string>{}));
     WriteTextFile(JoinPath(sSupport, "other.txt"), "someone else's");
     try {

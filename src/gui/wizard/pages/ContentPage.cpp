@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "gui/seams/SystemFolders.h"
 #include "gui/seams/WaitPointer.h"
 #include "gui/widgets/FileDropList.h"
 #include "gui/widgets/Placement.h"
@@ -12,13 +13,6 @@
 namespace glimforge {
 
 namespace {
-
-#ifdef _WIN32
-const QString kAllFilesFilter = QStringLiteral("All Files (*.*)");
-#else
-// "*.*" would match only names with a dot here.
-const QString kAllFilesFilter = QStringLiteral("All Files (*)");
-#endif
 
 QListWidgetItem* SelectedEntry(const QListWidget* list) {
     const QList<QListWidgetItem*> selected = list->selectedItems();
@@ -71,7 +65,7 @@ void ContentPage::Collect(PackageAnswers& answers) const {
 
 void ContentPage::cmdAddFile_Click() {
     // A cancelled or failed dialog chooses nothing, and says nothing.
-    AddFilesToList(m_seams.fileDialogs.OpenFiles(window(), tr("Add File"), kAllFilesFilter));
+    AddFilesToList(m_seams.fileDialogs.OpenFiles(window(), tr("Add File"), AllFilesFilter()));
 }
 
 void ContentPage::AddFilesToList(const QStringList& paths) {

@@ -1,21 +1,13 @@
 #include "core/platform/Terminal.h"
 
-#include <cstdio>
-
-#ifdef _WIN32
-#include <io.h>
-#else
 #include <unistd.h>
-#endif
+
+#include <cstdio>
 
 namespace glimforge {
 
 bool IsOutputTerminal() {
-#ifdef _WIN32
-    return _isatty(_fileno(stdout)) != 0;
-#else
     return isatty(fileno(stdout)) != 0;
-#endif
 }
 
 }  // namespace glimforge

@@ -1,14 +1,10 @@
 #include "core/platform/ParentConsole.h"
 
-#ifdef _WIN32
 #include <windows.h>
 
 #include <cstdio>
-#endif
 
 namespace glimforge {
-
-#ifdef _WIN32
 
 namespace {
 
@@ -45,11 +41,5 @@ void UseParentConsole() {
         std::freopen("CONOUT$", "w", stderr);
     }
 }
-
-#else
-
-void UseParentConsole() {}
-
-#endif
 
 }  // namespace glimforge

@@ -1,21 +1,14 @@
 #include "core/platform/ExecutableFolder.h"
 
+#include <windows.h>
+
 #include <filesystem>
 
 #include "core/platform/NativePath.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 namespace glimforge {
 
-namespace fs = std::filesystem;
-
-namespace {
-
-fs::path ExecutablePath() {
-#ifdef _WIN32
+std::string ExecutableFolder() {
     std::wstring path(MAX_PATH, L'\0');
     DWORD length = 0;
     // A longer path is cut to the buffer's size: grow it until the whole path fits.
@@ -24,16 +17,7 @@ fs::path ExecutablePath() {
         path.resize(path.size() * 2);
     }
     path.resize(length);
-    return fs::path(path);
-#else
-    return fs::read_symlink("/proc/self/exe");
-#endif
-}
-
-}  // namespace
-
-std::string ExecutableFolder() {
-    return FromNativePath(ExecutablePath().parent_path());
+    return FromNativePath(std::filesystem::path(path).parent_path());
 }
 
 }  // namespace glimforge

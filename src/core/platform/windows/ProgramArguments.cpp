@@ -1,16 +1,12 @@
 #include "core/platform/ProgramArguments.h"
 
-#ifdef _WIN32
 #include <windows.h>
 
 #include <shellapi.h>  // needs windows.h before it
 
 #include "core/platform/NativePath.h"
-#endif
 
 namespace glimforge {
-
-#ifdef _WIN32
 
 std::vector<std::string> ProgramArguments(int, char*[]) {
     int iCount = 0;
@@ -22,13 +18,5 @@ std::vector<std::string> ProgramArguments(int, char*[]) {
     LocalFree(wideArguments);
     return arguments;
 }
-
-#else
-
-std::vector<std::string> ProgramArguments(int argc, char* argv[]) {
-    return std::vector<std::string>(argv + 1, argv + argc);
-}
-
-#endif
 
 }  // namespace glimforge

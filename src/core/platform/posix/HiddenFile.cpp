@@ -1,0 +1,9 @@
+#include "core/platform/HiddenFile.h"
+
+namespace glimforge {
+
+bool IsHiddenFile(const std::filesystem::path& path) {
+    return path.filename().native().front() == '.';
+}
+
+}  // namespace glimforge

@@ -1,0 +1,9 @@
+#include "core/platform/ProgramArguments.h"
+
+namespace glimforge {
+
+std::vector<std::string> ProgramArguments(int argc, char* argv[]) {
+    return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+}  // namespace glimforge
