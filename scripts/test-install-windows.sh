@@ -1,232 +1,332 @@
 #!/usr/bin/env bash
 # End-to-end test of the setup program under Wine, in a throw-away Wine prefix: builds
-# packages with the Linux glimforge, installs them with their Setup.exe /S, compares
-# what was installed with the package and the registry entries with what they should
-# be, uninstalls silently, and compares every file of drive C: and the registry
-# export with the state before the installation. Prints the timing figures.
+# packages with the Linux glimforge, installs them with their Setup.exe, compares what was
+# installed with the package and the registry entries with what they should be,
+# uninstalls, and compares every file of drive C: and the registry export with the state
+# before the installation. Shared files in both orders of removal and in version order,
+# installations cut off, damaged logs and packages, files in use, upgrades, the chain of
+# screen savers made current, and a walk through the windows on a virtual display with a
+# picture of each page in out/setup-program/. Prints the timing figures.
 #   scripts/test-install-windows.sh [GLIMFORGE]   (or GLIMFORGE=...; default build/src/glimforge)
 # The application folder beside GLIMFORGE must hold the compiled setup program
 # (setupkit/Setup.xxx, placed there by the build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
+here=$repo/scripts/install-test
 
 glimforge=$(realpath "${1:-${GLIMFORGE:-build/src/glimforge}}")
 appfolder=$(dirname "$glimforge")
 [ -x "$glimforge" ] || { echo "No glimforge program at $glimforge: build it first (scripts/build.sh)." >&2; exit 2; }
 [ -f "$appfolder/setupkit/Setup.xxx" ] || { echo "No setupkit/Setup.xxx beside $glimforge: build the setup program (needs nsis)." >&2; exit 2; }
 
-scripts/install-missing.sh build wine
+scripts/install-missing.sh build wine windows-window
 
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=C.UTF-8 LC_ALL=C.UTF-8
-trap 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
+source "$here/helpers.sh"
+source "$here/gui-walk.sh"
+trap 'stop_display; wineserver -k >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
 drive_c=$WINEPREFIX/drive_c
 system32=$drive_c/windows/system32
 programs=$drive_c/Program\ Files
-sharedDlls='HKLM\Software\Microsoft\Windows\CurrentVersion\SharedDLLs'
-
-passed=0
-failed=0
-failures=()
-figures=()
-fail() { echo "  FAIL: $*"; failed=$((failed + 1)); failures+=("$case_name: $*"); }
-ok() { echo "  ok: $*"; passed=$((passed + 1)); }
-check() { if eval "$1"; then ok "$2"; else fail "$2"; fi; }
-now() { date +%s.%N; }
-seconds() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", b - a }'; }
+pictures=$repo/out/setup-program
+mkdir -p "$pictures"
 
 echo "Preparing the Wine prefix"
+# Wine's desktop follows the display of the server's first program: the virtual display
+# is there from the start, for the walk through the windows at the end.
+start_display
 wineboot --init >/dev/null 2>&1
 wineserver -w
 wineserver -p # one server for the whole run: each program then starts in a fraction of a second
 
-# Every file of drive C: with its size and time, every folder, and the registry export
-# of HKLM and HKCU. Left out: the temporary folders, where NSIS's uninstaller copies
-# itself to run when started from its folder (Windows removes that copy at the next
-# restart), the pending renames value that schedules that removal, and the video keys
-# that Wine writes for itself whenever it looks for a display.
-snapshot() {
-  (cd "$drive_c" && find . \( -path './users/*/Temp' -o -path ./windows/temp \) -prune -o \
-    -type f -printf 'f %s %T@ %p\n' -o -type d -printf 'd %p\n' | sort) >"$1.files"
-  wine reg export HKLM "$1.hklm.reg" /y >/dev/null
-  wine reg export HKCU "$1.hkcu.reg" /y >/dev/null
-  cat "$1.hklm.reg" "$1.hkcu.reg" | iconv -f UTF-16 -t UTF-8 |
-    awk '/^\[/ { video = index($0, "[HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Control\\Video") == 1 }
-      video { next }
-      /^"PendingFileRenameOperations"=/ { skip = 1 }
-      skip { if (!/\\\r?$/) skip = 0; next }
-      { print }' >"$1.reg"
+# The test's own Windows programs: screen saver hosts and a shared library of known
+# versions, and a program that holds a file open.
+echo "Compiling the test programs"
+test_program() { # OUTPUT SOURCE VERSION GCC_FLAGS...
+  local output=$1 source=$2 version=$3
+  shift 3
+  x86_64-w64-mingw32-windres "-DVERSION_NUMBERS=${version//./,}" "-DVERSION_TEXT=\\\"$version\\\"" \
+    "$here/version.rc" -O coff -o "$work/version.res"
+  x86_64-w64-mingw32-gcc -Os -s "$@" -o "$output" "$here/$source" "$work/version.res"
 }
-same_as_baseline() {
-  snapshot "$work/now"
-  if diff -q "$work/baseline.files" "$work/now.files" >/dev/null && diff -q "$work/baseline.reg" "$work/now.reg" >/dev/null; then
-    ok "$1: files and registry as before"
-  else
-    fail "$1: files or registry differ from before"
-    diff "$work/baseline.files" "$work/now.files" | head -20 || true
-    diff "$work/baseline.reg" "$work/now.reg" | head -20 || true
-  fi
-}
-# Value of a registry entry, read from its export (UTF-16), so that any letter survives.
-reg_value() {
-  wine reg export "$1" "$work/value.reg" /y >/dev/null 2>&1 || { echo "(no key)"; return; }
-  iconv -f UTF-16 -t UTF-8 "$work/value.reg" | tr -d '\r' | grep -F -i "\"$2\"=" | sed 's/^[^=]*=//' || echo "(none)"
-}
+test_program "$work/saver1.scr" saver.c 1.0.0.0 -mwindows
+test_program "$work/saver2.scr" saver.c 2.0.0.0 -mwindows
+test_program "$work/library9.dll" library.c 9.29.952.3001 -shared '-DVERSION=L"9.29.952.3001"'
+test_program "$work/library10.dll" library.c 10.0.0.0 -shared '-DVERSION=L"10.0.0.0"'
+x86_64-w64-mingw32-gcc -Os -s -municode -o "$work/hold.exe" "$here/hold.c"
 
-# A copy of the application folder whose dependency catalogue the test chooses.
+# A copy of the application folder whose dependency catalogue the test chooses, and one
+# whose screen saver host is a text stand-in, which is no program.
 app=$work/app
 mkdir -p "$app"
 cp "$glimforge" "$app/"
 cp -r "$appfolder/setupkit" "$appfolder/help" "$appfolder/dependencies" "$app/"
-
-# answers NAME CONTENT_DIR "REGISTERED NAMES" "DEPENDENCIES" > file: page answers for every
-# file of CONTENT_DIR, index.htm as the startup page.
-answers() {
-  local name=$1 dir=$2 registered=" $3 " deps=$4 first=1 file
-  printf '{\n  "formatVersion": 1,\n  "name": "%s",\n  "destination": "",\n  "dependencies": [%s],\n  "contentFiles": [\n' "$name" "$deps"
-  while IFS= read -r -d '' file; do
-    [ $first -eq 1 ] || printf ',\n'
-    first=0
-    local mark=false
-    [[ $registered == *" $(basename "$file") "* ]] && mark=true
-    printf '    { "path": "%s", "registerAsActiveX": %s }' "$file" "$mark"
-  done < <(find "$dir" -maxdepth 1 -type f -print0 | sort -z)
-  printf '\n  ],\n  "screens": { "startup": "index.htm", "preview": "", "about": "", "aboutWidth": "390",\n'
-  printf '    "aboutHeight": "290", "properties": "", "propertiesWidth": "390", "propertiesHeight": "130", "help": "" },\n'
-  printf '  "closingOptions": { "closeOnMouseMove": true, "closeOnMouseClick": true, "closeOnKeyPress": true, "closeOnPageRequest": false }\n}\n'
-}
-build_package() { # NAME CONTENT_DIR REGISTERED DEPS -> $package
-  package=$work/packages/$case_name
-  answers "$1" "$2" "$3" "$4" >"$work/$case_name.answers.json"
-  rm -rf "$package"
-  "$app/glimforge" --build "$work/$case_name.answers.json" --dest "$package" >"$work/$case_name.build.log" 2>&1
-}
-run_setup() { # ARGS... -> $rc, $work/stderr; the timing in $elapsed
-  local start
-  start=$(now)
-  set +e
-  wine "$package/Setup.exe" "$@" 2>"$work/stderr" >/dev/null
-  rc=$?
-  set -e
-  elapsed=$(seconds "$start" "$(now)")
-}
-# Started as it is, NSIS's uninstaller copies itself into the temporary folder, starts
-# the copy and ends at once. The test does what that copy does: runs the uninstaller
-# from outside the install folder with _?= naming it, and waits for its exit code.
-# cmd passes that switch on unquoted, as NSIS reads it.
-run_uninstaller() { # NAME
-  local start
-  cp "$programs/$1/Uninstall.exe" "$work/Uninstall.exe"
-  start=$(now)
-  set +e
-  wine cmd /c "$(winepath -w "$work/Uninstall.exe") /S _?=C:\\Program Files\\$1" 2>>"$work/stderr" >/dev/null
-  rc=$?
-  set -e
-  elapsed=$(seconds "$start" "$(now)")
-}
-stderr_has() { grep -F -q -- "$1" "$work/stderr"; }
-
-# Installs the package silently and checks what an installation must give.
-install_and_check() { # NAME EXTRA_SWITCHES...
-  local name=$1
-  shift
-  run_setup /S "$@"
-  install_time=$elapsed
-  check '[ $rc -eq 0 ]' "Setup.exe /S exit code 0 (got $rc)"
-  instdir="$programs/$name"
-  check 'diff -r -x Install.log -x Uninstall.exe "$package/support" "$instdir" >/dev/null' "support\\ and the install folder hold the same files"
-  check 'cmp -s "$package/$name.sc_" "$system32/$name.scr"' "the screen saver is in System32 as $name.scr"
-  check '[ "$(reg_value "HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Glimforge.$name" DisplayName)" = "\"$name\"" ]' \
-    "Add/Remove Programs entry named $name"
-  check '[ "$(reg_value "$sharedDlls" "C:\\\\windows\\\\system32\\\\glimvane.dll")" = "dword:00000001" ]' "glimvane.dll counted once in SharedDLLs"
-  check '[ -f "$instdir/Install.log" ] && [ -f "$instdir/Uninstall.exe" ]' "the log and the uninstaller are in the install folder"
-}
-uninstall_and_check() { # NAME
-  run_uninstaller "$1"
-  uninstall_time=$elapsed
-  check '[ $rc -eq 0 ]' "Uninstall.exe /S exit code 0 (got $rc)"
-  same_as_baseline "after uninstalling"
-}
-# The whole path for one package; records the figures under LABEL.
-round_trip() { # NAME LABEL SWITCHES...
-  local name=$1 label=$2
-  shift 2
-  install_and_check "$name" "$@"
-  uninstall_and_check "$name"
-  figures+=("$label: install ${install_time} s, uninstall ${uninstall_time} s")
-}
-begin() { case_name=$1; echo "== $1"; }
+make_app stand-in-host
+printf 'Stands in for the screen saver host.\r\n' >"$work/apps/stand-in-host/setupkit/Glimvane.sss"
 
 mkdir -p "$work/content/sample" "$work/packages"
 cp "$repo"/examples/night-sky/* "$work/content/sample/"
+sample=$work/content/sample
 
 echo "Taking the state before any installation"
-snapshot "$work/baseline"
+take_baseline
 
 # --- Packages that install and uninstall -----------------------------------------------
 begin sample
-build_package "Night Sky" "$work/content/sample" "" ""
+build_package "Night Sky" "$sample" "" ""
 check 'cmp -s "$package/Setup.exe" "$appfolder/setupkit/Setup.xxx"' "the package's Setup.exe is the compiled setup program"
-round_trip "Night Sky" "sample (7 content files)"
+cp "$package/Package.manifest" "$work/built.manifest"
+seal
+check 'cmp -s "$package/Package.manifest" "$work/built.manifest"' "Package.manifest is as the README describes it"
+install_and_check "Night Sky"
 check '! stderr_has "Warning:"' "no warning: every file of the package is what its record says"
+uninstall_and_check "Night Sky"
+figures+=("sample (7 content files): install ${install_time} s, uninstall ${uninstall_time} s")
 
 begin comma-in-name
-build_package "Moon, Stars" "$work/content/sample" "" ""
+build_package "Moon, Stars" "$sample" "" ""
 round_trip "Moon, Stars" "name with a comma"
 
 begin windows-1252-letters
 mkdir -p "$work/content/accents"
-cp "$work/content/sample"/* "$work/content/accents/"
-cp "$work/content/sample/about.htm" "$work/content/accents/crème brûlée.htm"
+cp "$sample"/* "$work/content/accents/"
+cp "$sample/about.htm" "$work/content/accents/crème brûlée.htm"
 build_package "Étoilé Noël" "$work/content/accents" "" ""
 check 'grep -a -q "$(printf "Title=\xc9toil\xe9 No\xebl")" "$package/Setup.lst"' "Setup.lst holds the name in Windows-1252"
 round_trip "Étoilé Noël" "name with Windows-1252 letters"
 
 begin code-page-1251
-build_package "Night Sky" "$work/content/sample" "" ""
+build_package "Night Sky" "$sample" "" ""
 # The same package, its list in another code page that it names.
 iconv -f CP1252 -t UTF-8 "$package/Setup.lst" | sed 's/^Title=.*/Title=Ночное небо/; s/^\[Setup\]/[Setup]\r\nCodePage=1251/' |
   iconv -f UTF-8 -t CP1251 >"$work/Setup.lst" && mv "$work/Setup.lst" "$package/Setup.lst"
+seal
 run_setup /S
 check '[ $rc -eq 0 ]' "a CodePage=1251 list installs on a Windows-1252 machine (exit code $rc)"
-check '[ "$(reg_value "HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Glimforge.Ночное небо" DisplayName)" = "\"Ночное небо\"" ]' \
-  "the title is read in code page 1251"
+check '[ "$(reg_value "$(entry_key "Ночное небо")" DisplayName)" = "\"Ночное небо\"" ]' "the title is read in code page 1251"
 uninstall_and_check "Night Sky"
+
+begin setup-list-with-byte-order-mark
+build_package "Night Sky" "$sample" "" ""
+cp "$package/Setup.lst" "$work/Setup.lst"
+for encoding in UTF-8 UTF-16LE; do
+  { [ $encoding = UTF-8 ] && printf '\xef\xbb\xbf' || printf '\xff\xfe'; } >"$package/Setup.lst"
+  iconv -f CP1252 -t $encoding "$work/Setup.lst" >>"$package/Setup.lst"
+  seal
+  run_setup /S
+  check '[ $rc -eq 0 ] && [ "$(reg_value "$(entry_key "Night Sky")" DisplayName)" = "\"Night Sky\"" ]' "a Setup.lst in $encoding with its byte-order mark installs (exit code $rc)"
+  uninstall_and_check "Night Sky"
+done
+{ printf '\xfe\xff'; iconv -f CP1252 -t UTF-16BE "$work/Setup.lst"; } >"$package/Setup.lst"
+seal
+run_setup /S
+check '[ $rc -eq 3 ] && stderr_has "big-endian"' "a Setup.lst in UTF-16 big-endian is refused, naming its encoding (exit code $rc)"
+same_as_baseline "after the refusal"
 
 begin 500-files
 mkdir -p "$work/content/many"
-cp "$work/content/sample/index.htm" "$work/content/many/"
+cp "$sample/index.htm" "$work/content/many/"
 for i in $(seq -w 1 499); do printf '<p>page %s</p>\r\n' "$i" >"$work/content/many/page$i.htm"; done
 build_package "Many Pages" "$work/content/many" "" ""
+many=$package
 check '[ "$(ls "$package/support" | wc -l)" -eq 501 ]' "the package holds 500 content files and the settings file"
 round_trip "Many Pages" "500 content files"
 
 begin compressed-host
-build_package "Night Sky" "$work/content/sample" "" ""
+build_package "Night Sky" "$sample" "" ""
 cp "$package/Night Sky.sc_" "$work/host"
 # COMPRESS.EXE's format with every byte a literal: a flag byte of eight ones before each
 # eight bytes.
 perl -e 'local $/; my $d = <STDIN>; print "SZDD\x88\xF0\x27\x33Ar", pack("V", length $d);
   for (my $i = 0; $i < length $d; $i += 8) { print "\xFF", substr($d, $i, 8) }' <"$work/host" >"$package/Night Sky.sc_"
+seal
 run_setup /S
 check '[ $rc -eq 0 ] && cmp -s "$work/host" "$system32/Night Sky.scr"' "an SZDD file is installed expanded (exit code $rc)"
 uninstall_and_check "Night Sky"
 
+# --- Shared files: counted once for each installation, removed with the last ------------
+begin shared-files
+build_package "Aurora Borealis" "$sample" "" ""
+aurora=$package
+build_package "Aurora Australis" "$sample" "" ""
+australis=$package
+for order in "Aurora Borealis|Aurora Australis" "Aurora Australis|Aurora Borealis"; do
+  first=${order%%|*} second=${order##*|}
+  package=$aurora; run_setup /S
+  package=$australis; run_setup /S
+  check '[ "$(reg_value "$shared_dlls" "C:\\\\windows\\\\system32\\\\qmkinetx.ocx")" = "dword:00000002" ]' "two installations count qmkinetx.ocx twice"
+  run_uninstaller "$first"
+  check '[ $rc -eq 0 ] && [ -f "$system32/glimvane.dll" ] && [ -f "$system32/qmkinetx.ocx" ]' "removing $first first keeps the shared files (exit code $rc)"
+  check '[ "$(reg_value "$shared_dlls" "C:\\\\windows\\\\system32\\\\glimvane.dll")" = "dword:00000001" ]' "one use of glimvane.dll is left"
+  run_uninstaller "$second"
+  check '[ $rc -eq 0 ]' "removing $second last: exit code 0 (got $rc)"
+  same_as_baseline "the shared files, their counts and SharedDLLs go with the last"
+done
+
+begin version-order
+for version in 9 10; do
+  make_app "library$version"
+  cp "$work/library$version.dll" "$work/apps/library$version/setupkit/GlimvaneRuntime.sss"
+done
+build_package "Older Library" "$sample" "" "" "$work/apps/library9"
+older=$package
+build_package "Newer Library" "$sample" "" "" "$work/apps/library10"
+newer=$package
+library_mark='HKLM\Software\Glimforge Test Library'
+package=$older; run_setup /S
+package=$newer; run_setup /S
+check 'cmp -s "$system32/glimvane.dll" "$work/library10.dll"' "10.0.0.0 replaces 9.29.952.3001"
+check '[ "$(reg_value "$library_mark" Version)" = "\"10.0.0.0\"" ]' "the newer library is registered"
+run_uninstaller "Older Library"
+check 'cmp -s "$system32/glimvane.dll" "$work/library10.dll" && [ "$(reg_value "$library_mark" Version)" = "\"10.0.0.0\"" ]' \
+  "removing the other installation keeps it, registered"
+run_uninstaller "Newer Library"
+same_as_baseline "the last removal unregisters and removes it"
+package=$newer; run_setup /S
+package=$older; run_setup /S
+check 'cmp -s "$system32/glimvane.dll" "$work/library10.dll"' "9.29.952.3001 does not replace 10.0.0.0"
+run_uninstaller "Newer Library"
+run_uninstaller "Older Library"
+same_as_baseline "after both, the other way round"
+
+# --- Recovery ---------------------------------------------------------------------------
+begin cut-install
+package=$many
+cut_install() { # kills the setup program once it has installed some of the files
+  wine "$package/Setup.exe" /S >/dev/null 2>&1 &
+  local setup=$! files=0
+  for _ in $(seq 600); do
+    files=$({ ls "$programs/Many Pages" 2>/dev/null || true; } | wc -l)
+    [ "$files" -gt 40 ] && break
+    sleep 0.05
+  done
+  kill -9 "$setup" 2>/dev/null || true
+  wait "$setup" 2>/dev/null || true
+}
+cut_install
+check '[ "$(reg_value "$(entry_key "Many Pages")" InstallState)" = "\"incomplete\"" ] && [ -f "$programs/Many Pages/Uninstall.exe" ]' \
+  "a cut installation has its entry and uninstaller"
+run_setup /S
+check '[ $rc -eq 0 ] && [ "$(ls "$programs/Many Pages" | wc -l)" -eq 503 ]' "setup again repairs it (exit code $rc)"
+uninstall_and_check "Many Pages"
+cut_install
+run_uninstaller "Many Pages"
+check '[ $rc -eq 0 ]' "the uninstaller of a cut installation removes it (exit code $rc)"
+same_as_baseline "after removing the cut installation"
+
+begin deleted-log
+build_package "Night Sky" "$sample" "" ""
+run_setup /S
+rm "$programs/Night Sky/Install.log"
+uninstall_and_check "Night Sky"
+
+begin tampered-log
+build_package "Night Sky" "$sample" "" ""
+# A folder any user may write, and a log that names what it never installed.
+run_setup /S '/D=C:\Users\Public\Savers\Aurora'
+check '[ $rc -eq 0 ]' "installed into C:\\Users\\Public\\Savers\\Aurora (exit code $rc)"
+wine reg add 'HKLM\Software\Victim' /v Kept /d yes /f >/dev/null
+cp "$drive_c/windows/win.ini" "$work/win.ini"
+printf 'FILE|C:\\windows\\win.ini\r\nKEY|Software\\Victim\r\nREG|C:\\windows\\system32\\shell32.dll\r\n' |
+  iconv -t UTF-16LE >>"$drive_c/users/Public/Savers/Aurora/Install.log"
+run_uninstaller "Night Sky" 'C:\Users\Public\Savers\Aurora'
+check '[ $rc -eq 0 ]' "the uninstaller ends with exit code 0 (got $rc)"
+check 'cmp -s "$drive_c/windows/win.ini" "$work/win.ini"' "win.ini survives"
+check '[ "$(reg_value "HKLM\Software\Victim" Kept)" = "\"yes\"" ]' "HKLM\\Software\\Victim survives"
+wine reg delete 'HKLM\Software\Victim' /f >/dev/null
+same_as_baseline "after the uninstall"
+
+begin file-in-use
+build_package "Night Sky" "$sample" "" ""
+run_setup /S
+wine "$work/hold.exe" 'C:\Program Files\Night Sky\index.htm' >/dev/null 2>&1 &
+holder=$!
+sleep 1
+run_uninstaller "Night Sky"
+# 3010, as Windows' own installers end then; a Unix exit status holds its last 8 bits.
+check '[ $rc -eq $((3010 % 256)) ]' "exit code 3010 when a file in use goes at the next restart (got $rc)"
+check 'stderr_has "index.htm" && stderr_has "restarts"' "the file and the restart are named"
+check '[ "$(reg_value "$(entry_key "Night Sky")" DisplayName)" = "(no key)" ]' "the entry is gone, its work done"
+kill -9 "$holder"
+wait "$holder" 2>/dev/null || true
+wineboot -r >/dev/null 2>&1
+same_as_baseline "after Windows restarted"
+
+begin upgrade-and-downgrade
+for version in 1 2; do
+  make_app "version$version"
+  cp "$work/saver$version.scr" "$work/apps/version$version/setupkit/Glimvane.sss"
+done
+mkdir -p "$work/content/version2"
+cp "$sample"/* "$work/content/version2/"
+rm "$work/content/version2/moon.png"
+printf '<p>new</p>' >"$work/content/version2/comet.htm"
+build_package "Night Sky" "$sample" "" "" "$work/apps/version1"
+version1=$package
+case_name=upgrade-and-downgrade-2
+build_package "Night Sky" "$work/content/version2" "" "" "$work/apps/version2"
+version2=$package
+case_name=upgrade-and-downgrade
+package=$version1; run_setup /S /SETSAVER
+package=$version2; run_setup /S
+check '[ $rc -eq 0 ] && [ "$(reg_value "$(entry_key "Night Sky")" DisplayVersion)" = "\"2.0.0.0\"" ]' "version 2.0.0.0 replaces 1.0.0.0 (exit code $rc)"
+check 'diff -r -x Install.log -x Uninstall.exe "$version2/support" "$programs/Night Sky" >/dev/null' "the install folder holds version 2's files alone"
+check 'saver_is "$(scr_value "Night Sky")"' "the screen saver stays current"
+package=$version1; run_setup /S
+check '[ $rc -eq 7 ] && stderr_has "newer"' "the older version is refused silently (exit code $rc)"
+check '[ "$(reg_value "$(entry_key "Night Sky")" DisplayVersion)" = "\"2.0.0.0\"" ] && cmp -s "$system32/Night Sky.scr" "$work/saver2.scr"' "version 2.0.0.0 stays"
+uninstall_and_check "Night Sky"
+
+# --- The current screen saver -----------------------------------------------------------
 begin set-screen-saver
-build_package "Night Sky" "$work/content/sample" "" ""
+build_package "Night Sky" "$sample" "" ""
+cp "$work/saver1.scr" "$system32/old.scr"
 for before in none 'C:\windows\system32\old.scr'; do
-  [ "$before" = none ] || wine reg add 'HKCU\Control Panel\Desktop' /v SCRNSAVE.EXE /d "$before" /f >/dev/null
-  snapshot "$work/baseline"
+  [ "$before" = none ] || wine reg add "$desktop" /v SCRNSAVE.EXE /d "$before" /f >/dev/null
+  take_baseline
   run_setup /S /SETSAVER
   check '[ $rc -eq 0 ]' "/SETSAVER installs (exit code $rc; before: $before)"
-  check '[ "$(reg_value "HKCU\Control Panel\Desktop" SCRNSAVE.EXE)" = "\"C:\\\\windows\\\\system32\\\\Night Sky.scr\"" ]' \
-    "SCRNSAVE.EXE is the full path of the installed screen saver"
-  check '[ "$(reg_value "HKCU\Control Panel\Desktop" ScreenSaveActive)" = "\"1\"" ]' "ScreenSaveActive is 1"
+  check 'saver_is "$(scr_value "Night Sky")"' "SCRNSAVE.EXE is the full path of the installed screen saver"
+  check '[ "$(reg_value "$desktop" ScreenSaveActive)" = "\"1\"" ]' "ScreenSaveActive is 1"
   uninstall_and_check "Night Sky"
 done
-wine reg delete 'HKCU\Control Panel\Desktop' /v SCRNSAVE.EXE /f >/dev/null
-snapshot "$work/baseline"
+wine reg delete "$desktop" /v SCRNSAVE.EXE /f >/dev/null
+rm "$system32/old.scr"
+take_baseline
+build_package "Night Sky" "$sample" "" "" "$work/apps/stand-in-host"
+run_setup /S /SETSAVER
+check '[ $rc -eq 0 ] && stderr_has "not made the current screen saver"' "a stand-in screen saver is not made current (exit code $rc)"
+check '[ "$(reg_value "$desktop" SCRNSAVE.EXE)" = "(none)" ]' "SCRNSAVE.EXE stays unset"
+uninstall_and_check "Night Sky"
+
+begin previous-screen-savers
+cp "$work/saver1.scr" "$system32/old.scr"
+wine reg add "$desktop" /v SCRNSAVE.EXE /d 'C:\windows\system32\old.scr' /f >/dev/null
+take_baseline
+build_package "Aurora Borealis" "$sample" "" ""
+first=$package
+build_package "Aurora Australis" "$sample" "" ""
+second=$package
+# Each made current in turn, then removed first to last, and last to first.
+for order in "Aurora Borealis|Aurora Australis" "Aurora Australis|Aurora Borealis"; do
+  package=$first; run_setup /S /SETSAVER
+  package=$second; run_setup /S /SETSAVER
+  # Removing the one made current first leaves the last one current; removing the last
+  # gives back the first, which was current before it.
+  run_uninstaller "${order%%|*}"
+  check 'saver_is "$(scr_value "${order##*|}")"' "after removing ${order%%|*}, ${order##*|} is current"
+  run_uninstaller "${order##*|}"
+  check 'saver_is "\"C:\\\\windows\\\\system32\\\\old.scr\""' "removing both gives back old.scr"
+  same_as_baseline "after removing both"
+done
+package=$first; run_setup /S /SETSAVER
+rm "$system32/old.scr"
+run_uninstaller "Aurora Borealis"
+check '[ "$(reg_value "$desktop" SCRNSAVE.EXE)" = "(none)" ]' "a screen saver before that is gone is not given back"
+wine reg delete "$desktop" /v SCRNSAVE.EXE /f >/dev/null 2>&1 || true
+take_baseline
 
 begin dependencies
 # Two real installers, made with makensis: each adds its name to C:\ran.txt and ends
@@ -249,7 +349,8 @@ EOF
 done
 printf '"Dep First","1.0","the first","First.exe"\r\n"Dep Second","2.0","fails","Second.exe"\r\n"Dep Note","1.0","a note","SampleSoundPack.txt"\r\n' \
   >"$app/dependencies/dependencies.txt"
-build_package "Night Sky" "$work/content/sample" "" '"Dep Second", "Dep Note", "Dep First"'
+build_package "Night Sky" "$sample" "" '"Dep Second", "Dep Note", "Dep First"'
+dependencies=$package
 run_setup /S
 check '[ $rc -eq 0 ] && [ ! -e "$drive_c/ran.txt" ]' "without /DEPENDENCIES nothing runs (exit code $rc)"
 uninstall_and_check "Night Sky"
@@ -257,13 +358,16 @@ run_setup /S /DEPENDENCIES
 check '[ $rc -eq 8 ]' "a failed dependency installer gives exit code 8 (got $rc)"
 check '[ "$(tr -d "\r" <"$drive_c/ran.txt" | paste -sd" ")" = "First Second" ]' "the installers ran in catalogue order"
 check 'stderr_has "Dep Note" && stderr_has "not a program"' "a dependency that is not a program is named, not run"
+check '! stderr_has "is installed in"' "no success message after a failure"
 rm -f "$drive_c/ran.txt"
 uninstall_and_check "Night Sky"
+build_package "Night Sky" "$sample" "" '"Dep Second"'
+failing_dependency=$package
 cp "$appfolder/dependencies/dependencies.txt" "$app/dependencies/"
 
 begin registration-failure
 mkdir -p "$work/content/libraries"
-cp "$work/content/sample/index.htm" "$work/content/libraries/"
+cp "$sample/index.htm" "$work/content/libraries/"
 cp /usr/lib/x86_64-linux-gnu/wine/x86_64-windows/version.dll "$work/content/libraries/noregister.dll"
 cp /usr/lib/x86_64-linux-gnu/wine/x86_64-windows/notepad.exe "$work/content/libraries/program.ocx"
 # A library for the other processor: the same file with the i386 machine number.
@@ -287,38 +391,87 @@ refused() { # EXIT_CODE TEXT_IN_MESSAGE WHAT
   check 'stderr_has "$text"' "$what: the message names $text"
   same_as_baseline "$what"
 }
-edit_list() { # SED_SCRIPT: edits the package's Setup.lst in place, in its code page
+edit_list() { # SED_SCRIPT: edits the package's Setup.lst in place, in its code page, and seals it
   sed -i "$1" "$package/Setup.lst"
+  seal
 }
+begin damaged-package
+# Each package with a ticked dependency, and one thing of it missing, changed or cut short.
+for row in \
+  'support\index.htm|is missing|rm "$package/support/index.htm"|a content file removed' \
+  'support\Night Sky.ini|is missing|rm "$package/support/Night Sky.ini"|the settings file removed' \
+  'support\|is missing|rm -r "$package/support"|the support folder removed' \
+  'dependencies\SampleSoundPack.txt|is missing|rm "$package/dependencies/SampleSoundPack.txt"|a ticked dependency removed' \
+  'Night Sky.sc_|holds 1 bytes|truncate -s 1 "$package/Night Sky.sc_"|the host cut to one byte' \
+  'support\about.htm|has been changed|sed -i "s/About/Abort/" "$package/support/about.htm"|a content file changed' \
+  'Package.manifest|has no Package.manifest|rm "$package/Package.manifest"|the manifest removed'; do
+  IFS='|' read -r name problem change what <<<"$row"
+  build_package "Night Sky" "$sample" "" '"Sample - Sound Pack"'
+  eval "$change"
+  refused 4 "$name" "$what"
+  check 'stderr_has "$problem" && stderr_has "Ask the package'"'"'s author for a new copy"' "$what: says what is wrong and what to do"
+done
+
 begin refused
-build_package "Night Sky" "$work/content/sample" "" ""
-rm "$package/glimvane.dl_"
-refused 4 "glimvane.dl_" "a listed file missing"
+build_package "Night Sky" "$sample" "" ""
 for row in \
   '3|$(Nowhere)|s/^File2=\(.*\)$(WinSysPath)/File2=\1$(Nowhere)/|an unknown folder macro' \
   '3|File4|s/^File3=/File4=/|a gap in the numbering' \
   '3|File2|s/^File2=1,,/File2=1,,"qmkinetx.oc_/|a quote that is not closed' \
   '3|field 9|s/^File1=\(.*\),135168,/File1=\1,big,/|a size that is not a number' \
   '3|code page "99999"|s/^\[Setup\]/[Setup]\r\nCodePage=99999/|a code page this computer lacks' \
-  '7|does not belong|s/^File3=1,,Night Sky.sc_,Night Sky.scr,$(WinSysPath)/File3=1,,Night Sky.sc_,notepad.exe,$(WinPath)/; s/^AppExe=.*/AppExe=notepad.exe/|a target that belongs to Windows'; do
+  '7|does not belong|s/^File3=1,,Night Sky.sc_,Night Sky.scr,$(WinSysPath)/File3=1,,Night Sky.sc_,notepad.exe,$(WinPath)/; s/^AppExe=.*/AppExe=notepad.exe/|a target that belongs to Windows' \
+  '7|belongs to Windows|s/^File1=1,,glimvane.dl_,glimvane.dll,$(WinSysPath)/File1=1,,glimvane.dl_,win.ini,$(WinPath)/|a shared target that belongs to Windows'; do
   IFS='|' read -r code text script what <<<"$row"
-  build_package "Night Sky" "$work/content/sample" "" ""
+  build_package "Night Sky" "$sample" "" ""
   edit_list "$script"
   refused "$code" "$text" "$what"
 done
 
 begin rollback
-build_package "Night Sky" "$work/content/sample" "" ""
+build_package "Night Sky" "$sample" "" ""
 # A last record whose folder cannot be made, because a file has its name.
 printf 'x' >"$drive_c/windows/blocked"
-snapshot "$work/baseline"
+take_baseline
 edit_list 's/^\(File3=.*\)$/\1\r\nFile4=1,,Night Sky.sc_,late.scr,$(WinPath)\\blocked\\sub,,,7\/24\/1998 23:43:26,53760,1.2.0.209/'
 run_setup /S
 check '[ $rc -eq 5 ]' "a failure while copying gives exit code 5 (got $rc)"
 check 'stderr_has "blocked" && stderr_has "removed again"' "the failure is named and rolled back"
 same_as_baseline "after the rollback"
 rm "$drive_c/windows/blocked"
-snapshot "$work/baseline"
+take_baseline
+
+# --- The windows, as a user sees them ----------------------------------------------------
+begin windows
+caption="Night Sky Setup"
+build_package "Night Sky" "$sample" "" ""
+installed() { [ "$(reg_value "$(entry_key "Night Sky")" InstallState)" = "\"complete\"" ]; }
+walk "$package/Setup.exe"
+picture install-1-welcome && press "$caption" Return
+picture install-2-folder && press "$caption" Return
+wait_for installed && picture install-3-finish && press "$caption" Return
+finish_walk
+check '[ $walk_rc -eq 0 ] && [ "$(reg_value "$(entry_key "Night Sky")" InstallState)" = "\"complete\"" ]' "installed through the windows (exit code $walk_rc)"
+cp "$programs/Night Sky/Uninstall.exe" "$work/Uninstall.exe"
+walk cmd /c "$(winepath -w "$work/Uninstall.exe") _?=C:\\Program Files\\Night Sky"
+picture uninstall-1-confirm && press "Night Sky Uninstall" Return
+wait_for '! installed' && picture uninstall-2-finish && press "Night Sky Uninstall" Return
+finish_walk
+check '[ $walk_rc -eq 0 ]' "uninstalled through the windows (exit code $walk_rc)"
+same_as_baseline "after the uninstall through the windows"
+package=$failing_dependency
+walk "$package/Setup.exe"
+picture dependency-1-welcome && press "$caption" Return
+picture dependency-2-folder && press "$caption" Return
+wait_for installed && picture dependency-3-question && press "$caption" Return
+picture dependency-4-failed && press "$caption" Return
+picture dependency-5-details && press "$caption" Return
+picture dependency-6-finish && press "$caption" Return
+finish_walk
+check '[ $walk_rc -eq 8 ]' "a failed dependency in the windows gives exit code 8 (got $walk_rc)"
+rm -f "$drive_c/ran.txt"
+run_uninstaller "Night Sky"
+same_as_baseline "after uninstalling"
 
 begin reproducible-build
 for i in 1 2; do
@@ -330,6 +483,7 @@ check 'cmp -s "$work/Setup1.exe" "$work/Setup2.exe"' "Setup.exe compiled twice i
 figures+=("Setup.exe: compiled in ${compile_time} s, $(stat -c %s "$work/Setup1.exe") bytes")
 
 echo
+echo "Pictures of the windows in $pictures/"
 echo "Figures (Wine $(wine --version 2>/dev/null), $(nproc) cores):"
 printf '  %s\n' "${figures[@]}"
 for f in "${failures[@]}"; do echo "FAILED: $f"; done

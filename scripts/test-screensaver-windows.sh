@@ -59,25 +59,7 @@ ok() { echo "  ok: $*"; passed=$((passed + 1)); }
 check() { if eval "$1"; then ok "$2"; else fail "$2"; fi; }
 begin() { case_name=$1; echo "== $1"; }
 
-# Every file of drive C: with its size and time, every folder, and the registry export
-# of HKLM and HKCU, as scripts/test-install-windows.sh takes them (the temporary folders,
-# the pending renames value and Wine's own video keys left out).
-snapshot() {
-  (cd "$drive_c" && find . \( -path './users/*/Temp' -o -path ./windows/temp \) -prune -o \
-    -type f -printf 'f %s %T@ %p\n' -o -type d -printf 'd %p\n' | sort) >"$1.files"
-  wine reg export HKLM "$1.hklm.reg" /y >/dev/null
-  wine reg export HKCU "$1.hkcu.reg" /y >/dev/null
-  cat "$1.hklm.reg" "$1.hkcu.reg" | iconv -f UTF-16 -t UTF-8 |
-    awk '/^\[/ { video = index($0, "[HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Control\\Video") == 1 }
-      video { next }
-      /^"PendingFileRenameOperations"=/ { skip = 1 }
-      skip { if (!/\\\r?$/) skip = 0; next }
-      { print }' >"$1.reg"
-}
-reg_value() { # KEY NAME: the value as the export writes it
-  wine reg export "$1" "$work/value.reg" /y >/dev/null 2>&1 || { echo "(no key)"; return; }
-  iconv -f UTF-16 -t UTF-8 "$work/value.reg" | tr -d '\r' | grep -F -i "\"$2\"=" | sed 's/^[^=]*=//' || echo "(none)"
-}
+source scripts/wine-state.sh
 probe() { wine "$tools/saver_probe.exe" "$@" | tr -d '\r'; }
 field() { sed -n "s/^$1 //p" <<<"$2"; }  # the rest of the probe's line that starts with the word
 

@@ -34,12 +34,12 @@ Function ReadDependency
       Call SplitFields
       ${If} ${Errors}
       ${OrIf} $FieldCount <> 4
-        ${Stop} ${EXIT_BAD_PACKAGE} "dependencies\dependencies.txt, line $R8: a record has four fields (name, version, description, file), separated by commas. Nothing was installed. Build the package again with Glimforge."
+        ${Stop} ${EXIT_BAD_PACKAGE} "dependencies\dependencies.txt, line $R8: a record has four fields (name, version, description, file), separated by commas. Nothing was installed. Ask the package's author for a new copy."
       ${EndIf}
       StrCpy $R0 $Field4
       Call CheckPlainName
       ${If} ${Errors}
-        ${Stop} ${EXIT_BAD_PACKAGE} "dependencies\dependencies.txt, line $R8: $\"$Field4$\" is not a file name. Nothing was installed. Build the package again with Glimforge."
+        ${Stop} ${EXIT_BAD_PACKAGE} "dependencies\dependencies.txt, line $R8: $\"$Field4$\" is not a file name. Nothing was installed. Ask the package's author for a new copy."
       ${EndIf}
       ClearErrors
       ${ExitDo}
@@ -60,9 +60,12 @@ Function CheckDependencyCatalogue
   ${If} ${FileExists} "$EXEDIR\dependencies\dependencies.txt"
     StrCpy $R0 "$EXEDIR\dependencies\dependencies.txt"
     StrCpy $R1 "${CATALOGUE_COPY}"
+    Push $R2
+    StrCpy $R2 $CodePage
     Call DecodeToUtf16
+    Pop $R2
     ${If} $R9 != ""
-      ${Stop} ${EXIT_BAD_PACKAGE} "dependencies\dependencies.txt $R9. Nothing was installed. Build the package again with Glimforge."
+      ${Stop} ${EXIT_BAD_PACKAGE} "The package's dependencies\dependencies.txt $R9. Nothing was installed. Ask the package's author for a new copy."
     ${EndIf}
     FileOpen $R7 "${CATALOGUE_COPY}" r
     StrCpy $R8 0
@@ -71,7 +74,7 @@ Function CheckDependencyCatalogue
       ${IfThen} ${Errors} ${|} ${ExitDo} ${|}
       ${IfNot} ${FileExists} "$EXEDIR\dependencies\$Field4"
         FileClose $R7
-        ${Stop} ${EXIT_MISSING_FILE} "The package lacks dependencies\$Field4, the installer of $\"$Field1$\" in dependencies\dependencies.txt. Nothing was installed. Build the package again with Glimforge."
+        ${StopDamaged} "it lacks dependencies\$Field4, the installer of $\"$Field1$\" in dependencies\dependencies.txt."
       ${EndIf}
       IntOp $DependencyCount $DependencyCount + 1
     ${Loop}
@@ -112,8 +115,10 @@ Function OfferDependency
         StrCpy $R1 ""
       ${EndIf}
     ${Else}
-      MessageBox MB_YESNO|MB_ICONQUESTION "$Title uses $\"$Field1$\" ($Field2): $Field3.$\r$\n$\r$\nRun its installer, $Field4, now?" IDYES +2
-      StrCpy $R1 ""
+      Push $R0
+      ${Ask} ${BOX_YESNO}|${BOX_QUESTION} "$Title uses $\"$Field1$\" ($Field2): $Field3.$\r$\n$\r$\nRun its installer, $Field4, now?" ${ANSWER_NO} $R0
+      ${IfThen} $R0 != ${ANSWER_YES} ${|} StrCpy $R1 "" ${|}
+      Pop $R0
     ${EndIf}
     ${If} $R1 == ""
       ${Tell} "$\"$Field1$\" was not run; its installer is dependencies\$Field4 in the package."
@@ -128,6 +133,7 @@ Function OfferDependency
         StrCpy $DependencyFailed 1
         ${Tell} "The installer of $\"$Field1$\", $Field4, failed (exit code $R0)."
         ${LogAction} "NOTE|$Field1: $Field4 failed, exit code $R0"
+        ${Ask} ${BOX_OK}|${BOX_WARNING} "The installer of $\"$Field1$\" ($Field4) failed (exit code $R0): $Title may not work until $\"$Field1$\" is installed. Run dependencies\$Field4 of the package again, or ask the package's author." ${ANSWER_OK} $R0
       ${Else}
         ${LogAction} "NOTE|$Field1: $Field4 ran"
       ${EndIf}

@@ -3,17 +3,38 @@
 ; so that a caller that starts it with /S can read why it stopped. The exit code
 ; says the same in a number.
 
-; Exit codes of the setup program; 1 and 2 are NSIS's own (cancelled, aborted).
+; Exit codes of the setup program; 2 is NSIS's own (aborted).
 !define EXIT_INSTALLED 0         ; installed; warnings, if any, are in the log
+!define EXIT_CANCELLED 1         ; cancelled by the user: nothing installed
 !define EXIT_BAD_PACKAGE 3       ; Setup.lst or the dependency catalogue is not usable; nothing written
-!define EXIT_MISSING_FILE 4      ; a file that Setup.lst or the catalogue names is not in the package; nothing written
+!define EXIT_DAMAGED_PACKAGE 4   ; a file of the package is missing, changed or cut short; nothing written
 !define EXIT_WRITE_FAILED 5      ; writing failed; what was written is rolled back
 !define EXIT_NOT_REGISTERED 6    ; installed, but a file could not be registered
-!define EXIT_CONFLICT 7          ; already installed, or a target belongs to something else; nothing written
+!define EXIT_CONFLICT 7          ; a target belongs to something else, or an older version was refused; nothing written
 !define EXIT_DEPENDENCY_FAILED 8 ; installed, but a dependency's installer reported a failure
 ; Exit codes of the uninstaller.
-!define EXIT_NO_LOG 3            ; the action log is missing or unreadable; nothing removed
-!define EXIT_NOT_REMOVED 9       ; removed, except the entries named in the messages
+!define EXIT_NO_RECORD 3         ; no installation is recorded for its folder; nothing removed
+!define EXIT_NOT_REMOVED 9       ; removed, except the entries named, which stay recorded for another try
+; Both: done, but files in use are replaced or removed when Windows restarts (Windows'
+; own ERROR_SUCCESS_REBOOT_REQUIRED).
+!define EXIT_RESTART_NEEDED 3010
+
+; Message box buttons, icons and answers.
+!define BOX_OK 0x0
+!define BOX_OKCANCEL 0x1
+!define BOX_YESNO 0x4
+!define BOX_YESNOCANCEL 0x3
+!define BOX_SECOND_DEFAULT 0x100
+!define BOX_STOP 0x10
+!define BOX_QUESTION 0x20
+!define BOX_WARNING 0x30
+!define ANSWER_OK 1
+!define ANSWER_CANCEL 2
+!define ANSWER_YES 6
+!define ANSWER_NO 7
+
+Var Title     ; the screen saver's name, [Setup] Title; every box is captioned with it
+Var InSection ; 1 once the installation (or removal) itself runs, with its window up
 
 !macro DefineReport UN
 ; Text on the stack: the details list, and standard error when silent.
@@ -45,16 +66,57 @@ Function ${UN}Tell
   Pop $R0
 FunctionEnd
 
-; Stack: exit code on top, then the text. Tells, shows the message, and ends the
-; program with the code.
+; Stack: the answer when silent on top, then the box's buttons and icon, then the text.
+; Shows the box, captioned with the title, and leaves the answer on the stack. The
+; system's own box, since NSIS's takes its caption before the title is read.
+Function ${UN}Ask
+  Exch $R2 ; silent answer
+  Exch
+  Exch $R1 ; style
+  Exch 2
+  Exch $R0 ; text
+  Push $R3
+  ${If} ${Silent}
+    StrCpy $R3 $R2
+  ${Else}
+    !if "${UN}" == ""
+      StrCpy $R3 "$Title Setup"
+    !else
+      StrCpy $R3 "$Title Uninstall"
+    !endif
+    ${If} $Title == ""
+      StrCpy $R3 "Glimforge setup"
+    ${EndIf}
+    IntOp $R1 $R1 | 0x10000 ; MB_SETFOREGROUND
+    System::Call 'user32::MessageBoxW(p $HWNDPARENT, w R0, w R3, i R1) i .R3'
+  ${EndIf}
+  StrCpy $R0 $R3
+  Pop $R3
+  Exch 2
+  Pop $R1
+  Pop $R2
+  Exch $R0
+FunctionEnd
+
+; Stack: exit code on top, then the text. Tells, shows the message and ends with the
+; code: at once before the window is up; during the installation by aborting it, so
+; that its details stay on the screen.
 Function ${UN}Stop
   Exch $R1
   Exch
   Exch $R0
   Push $R0
   Call ${UN}Tell
-  MessageBox MB_ICONSTOP|MB_OK "$R0" /SD IDOK
+  Push $R0
+  Push ${BOX_OK}|${BOX_STOP}
+  Push ${ANSWER_OK}
+  Call ${UN}Ask
+  Pop $R0
   SetErrorLevel $R1
+  ${If} $InSection = 1
+    SetAutoClose false
+    Abort
+  ${EndIf}
   Quit
 FunctionEnd
 !macroend
@@ -68,6 +130,13 @@ FunctionEnd
 !macroend
 !define Stop "!insertmacro Stop"
 
+!macro un.Stop CODE TEXT
+  Push "${TEXT}"
+  Push ${CODE}
+  Call un.Stop
+!macroend
+!define un.Stop "!insertmacro un.Stop"
+
 !macro Tell TEXT
   Push "${TEXT}"
   Call Tell
@@ -79,3 +148,22 @@ FunctionEnd
   Call un.Tell
 !macroend
 !define un.Tell "!insertmacro un.Tell"
+
+; ${Ask} STYLE "text" SILENT_ANSWER $var
+!macro Ask STYLE TEXT SILENT OUT
+  Push "${TEXT}"
+  Push ${STYLE}
+  Push ${SILENT}
+  Call Ask
+  Pop ${OUT}
+!macroend
+!define Ask "!insertmacro Ask"
+
+!macro un.Ask STYLE TEXT SILENT OUT
+  Push "${TEXT}"
+  Push ${STYLE}
+  Push ${SILENT}
+  Call un.Ask
+  Pop ${OUT}
+!macroend
+!define un.Ask "!insertmacro un.Ask"

@@ -1,12 +1,14 @@
 ; Reading the package's Setup.lst (its UTF-16 copy) and checking all of it, and every
-; file it names, before anything is written.
+; file it names, before anything is written. The package's files themselves were checked
+; against its manifest before.
 
 Var ListCopy     ; the UTF-16 copy of Setup.lst
-Var Title
 Var AppExe
 Var FileRecords  ; File1 to FileN of [Files]
 Var Controls     ; Control1 to ControlN of [ActiveX]
 Var SaverRecord  ; the number of the [Files] record that installs AppExe
+Var SaverIsProgram ; 1 when the screen saver in the package is a Windows program
+Var PackageVersion ; the screen saver's version: its file's own, else its record's
 Var WarningCount
 Var WarningText  ; the first warnings, for the message before installing
 
@@ -37,7 +39,7 @@ FunctionEnd
 !define Warn "!insertmacro Warn"
 
 !macro StopBadList WHERE WHAT
-  ${Stop} ${EXIT_BAD_PACKAGE} "Setup.lst, ${WHERE}: ${WHAT}. Nothing was installed. Build the package again with Glimforge, or correct Setup.lst."
+  ${Stop} ${EXIT_BAD_PACKAGE} "The package's Setup.lst is not usable: ${WHERE}: ${WHAT}. Nothing was installed. Ask the package's author for a new copy."
 !macroend
 !define StopBadList "!insertmacro StopBadList"
 
@@ -194,14 +196,14 @@ Function CheckFileRecord
   Call ReadFileRecord
   StrCpy $R0 "$EXEDIR\$Field3"
   ${IfNot} ${FileExists} $R0
-    ${Stop} ${EXIT_MISSING_FILE} "The package lacks $\"$Field3$\", which Setup.lst lists in [Files] File$R8. Nothing was installed. Build the package again with Glimforge, or copy the file back into $EXEDIR."
+    ${StopDamaged} "it lacks $\"$Field3$\", which Setup.lst lists in [Files] File$R8."
   ${EndIf}
   Call InspectFile
   ${If} $FileKind == szdd
     StrCpy $R1 "$PLUGINSDIR\File$R8"
     Call ExpandFile
     ${If} ${Errors}
-      ${Stop} ${EXIT_BAD_PACKAGE} "$\"$Field3$\" in the package is in the COMPRESS.EXE format, but Windows cannot expand it. Nothing was installed. Build the package again with Glimforge."
+      ${Stop} ${EXIT_BAD_PACKAGE} "$\"$Field3$\" in the package is in the COMPRESS.EXE format, but Windows cannot expand it. Nothing was installed. Ask the package's author for a new copy."
     ${EndIf}
     StrCpy $R0 $R1
     Call InspectFile
@@ -212,7 +214,20 @@ Function CheckFileRecord
   ${AndIf} $FileKind == other
     ${Warn} "$\"$Field4$\" ([Files] File$R8) is not a Windows program: $\"$Field3$\" in the package holds something else, such as a text stand-in. It is installed as it is, but it will not run and is not registered."
   ${EndIf}
-  ${IfThen} $Field4 == $AppExe ${|} StrCpy $SaverRecord $R8 ${|}
+  ${If} $Field4 == $AppExe
+    StrCpy $SaverRecord $R8
+    StrCpy $SaverIsProgram 0
+    ${If} $FileKind == program
+    ${OrIf} $FileKind == program-foreign
+      StrCpy $SaverIsProgram 1
+    ${EndIf}
+    Push $R2
+    Call FileRecordSource
+    Call FileVersion
+    StrCpy $PackageVersion $R2
+    Pop $R2
+    ${IfThen} $PackageVersion == "" ${|} StrCpy $PackageVersion $Field10 ${|}
+  ${EndIf}
   Pop $R1
   Pop $R0
 FunctionEnd
@@ -227,7 +242,7 @@ Function ReadControl
     ${StopBadList} "[ActiveX] Control$R8" "$\"$R0$\" is not a file name"
   ${EndIf}
   ${IfNot} ${FileExists} "$EXEDIR\support\$R0"
-    ${Stop} ${EXIT_MISSING_FILE} "The package lacks support\$R0, which Setup.lst names in [ActiveX] Control$R8 for registration. Nothing was installed. Build the package again with Glimforge."
+    ${StopDamaged} "it lacks support\$R0, which Setup.lst names in [ActiveX] Control$R8 for registration."
   ${EndIf}
   Pop $R1
 FunctionEnd
@@ -242,33 +257,6 @@ Function CheckControl
   ${If} $FileKind == other
     ${Warn} "$\"$R0$\" ([ActiveX] Control$R8) is not a Windows library: it is installed as it is, but it is not registered."
   ${EndIf}
-  Pop $R0
-FunctionEnd
-
-; Every file of the package's support folder: a plain file, and not one of the names
-; of setup's own files in the install folder.
-Function CheckSupportFolder
-  Push $R0
-  Push $R1
-  ClearErrors
-  FindFirst $R0 $R1 "$EXEDIR\support\*"
-  ${DoUntil} ${Errors}
-    ${If} $R1 != "."
-    ${AndIf} $R1 != ".."
-      ${If} ${FileExists} "$EXEDIR\support\$R1\*.*"
-        FindClose $R0
-        ${Stop} ${EXIT_BAD_PACKAGE} "support\$R1 in the package is a folder, and the support folder holds files only. Nothing was installed. Build the package again with Glimforge."
-      ${EndIf}
-      ${If} $R1 == "${LOG_NAME}"
-      ${OrIf} $R1 == "${UNINSTALLER_NAME}"
-        FindClose $R0
-        ${Stop} ${EXIT_BAD_PACKAGE} "The package's support folder holds a file named $R1, the name of setup's own file in the install folder. Nothing was installed. Rename that content file and build the package again."
-      ${EndIf}
-    ${EndIf}
-    FindNext $R0 $R1
-  ${Loop}
-  FindClose $R0
-  Pop $R1
   Pop $R0
 FunctionEnd
 
@@ -296,7 +284,6 @@ Function CheckPackage
   ${For} $R8 1 $Controls
     Call CheckControl
   ${Next}
-  Call CheckSupportFolder
   Call CheckDependencyCatalogue
   Pop $R9
   Pop $R8

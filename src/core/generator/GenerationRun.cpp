@@ -4,6 +4,7 @@
 
 #include "core/generator/CopySteps.h"
 #include "core/generator/DependencyCopy.h"
+#include "core/generator/PackageManifest.h"
 #include "core/generator/ScreenSaverSettings.h"
 #include "core/generator/SetupList.h"
 
@@ -86,6 +87,16 @@ GenerationOutcome CreateSetupFiles(const PackageAnswers& answers, const PackageP
     RunStep(
         reporter, GenerationStep::Dependencies, [&] { CopyDependencies(plan.dependencies, layout); },
         plan.dependencies ? StepResult::Done : StepResult::NothingToDo);
+    // The setup program refuses a package without its manifest, so an incomplete package gets
+    // none. The manifest closes the last step: a manifest that cannot be written leaves the
+    // package incomplete, told under that step.
+    if (reporter.Outcome().Complete()) {
+        try {
+            WritePackageManifest(plan);
+        } catch (const std::exception& failure) {
+            reporter.StepFailed(GenerationStep::Dependencies, failure.what());
+        }
+    }
     return reporter.Outcome();
 }
 

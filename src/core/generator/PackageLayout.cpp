@@ -15,6 +15,7 @@ const std::string kSetupKitFolder = "setupkit";
 const std::string kHostTemplate = "Glimvane.sss";
 const std::string kSetupListName = "Setup.lst";
 const std::string kSetupProgramName = "Setup.exe";
+const std::string kManifestName = "Package.manifest";
 
 struct KitName {
     const char* templateName;
@@ -81,6 +82,10 @@ std::string PackageLayout::SetupList() const {
 
 std::string PackageLayout::SetupProgram() const {
     return PathInPackage(m_sPackageDirectory, {kSetupProgramName});
+}
+
+std::string PackageLayout::Manifest() const {
+    return PathInPackage(m_sPackageDirectory, {kManifestName});
 }
 
 std::string PackageLayout::SupportFolder() const {

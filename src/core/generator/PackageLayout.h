@@ -33,6 +33,8 @@ public:
     std::vector<KitFile> SetupKit() const;
     std::string SetupList() const;
     std::string SetupProgram() const;
+    // The manifest of every file of the package, which the setup program checks.
+    std::string Manifest() const;
 
     // The support folder, a content file's copy in it (and the copy's name), and the
     // settings file.

@@ -292,6 +292,8 @@ TEST_P(GenerationRunFailureTest, ReportsAndGoesOn) {
     EXPECT_EQ(IncompletePackageText(outcome),
               "The package is incomplete: 1 of 6 steps failed:\r\n" +
                   StepHeading(failure.failed) + "\r\nThe other steps were done.");
+    EXPECT_FALSE(fs::is_regular_file(ToNativePath(InPackage("Package.manifest"))))
+        << "a package whose step failed has no manifest";
 }
 
 std::string Support(const char* sName) {
@@ -336,6 +338,14 @@ const FailureCase kFailureCases[] = {
      {"Night Sky.sc_", "Setup.lst"},
      {Support("index.htm")},
      GenerationStep::ContentCopy},
+    {"ManifestPlaceTaken",
+     [](GenerationRunTest& test) {
+         fs::create_directory(ToNativePath(test.InPackage("Package.manifest")));
+     },
+     {"step: The package manifest"},
+     {"Night Sky.sc_", Support("index.htm")},
+     {},
+     GenerationStep::Dependencies},
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, GenerationRunFailureTest, ::testing::ValuesIn(kFailureCases),

@@ -203,8 +203,9 @@ TEST_P(SavedAnswersLocaleTest, HeadlessBuildWritesThePackageFinishWrites) {
 
     const std::map<std::string, std::string> windowed = FilesBelow(packageDirectory);
     EXPECT_EQ(FilesBelow(sHeadlessPackage), windowed);
-    EXPECT_EQ(windowed.size(),
-              1u + 9u + 1u + 4u + 1u + 2u);  // host, kit, support/, its 4, dependencies/, its 2
+    // host, kit, support/, its 4, dependencies/, its 2, and the manifest of them all
+    EXPECT_EQ(windowed.size(), 1u + 9u + 1u + 4u + 1u + 2u + 1u);
+    EXPECT_EQ(windowed.count("Package.manifest"), 1u);
     const std::string sSettings = windowed.at(JoinPath("support", "Night Sky.ini"));
     EXPECT_NE(sSettings.find(std::string("AboutWidth=400\r\nAboutHeight=") +
                              GetParam().aboutHeight + "\r\n"),
