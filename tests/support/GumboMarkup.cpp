@@ -103,8 +103,11 @@ bool GumboReadsLikeBrowsers(std::string_view page) {
         }
         const GumboElement& element = held.node->v.element;
         const bool bHtml = element.tag_namespace == GUMBO_NAMESPACE_HTML;
-        bLikeBrowsers =
-            (!bHtml || element.tag != GUMBO_TAG_UNKNOWN) && (bHtml || !held.htmlInIntegrationPoint);
+        // Gumbo takes an SVG or MathML element named "select" for the HTML one when a
+        // <select> inside an integration point asks which select is open.
+        bLikeBrowsers = (!bHtml || element.tag != GUMBO_TAG_UNKNOWN) &&
+                        (bHtml || !held.htmlInIntegrationPoint) &&
+                        (bHtml || element.tag != GUMBO_TAG_SELECT);
         const bool bIntegrationPoint =
             !bHtml && (element.tag == GUMBO_TAG_FOREIGNOBJECT || element.tag == GUMBO_TAG_DESC ||
                        element.tag == GUMBO_TAG_TITLE || element.tag == GUMBO_TAG_MI ||

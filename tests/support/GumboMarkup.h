@@ -15,7 +15,9 @@ void ReadMarkupWithGumbo(std::string_view page, MarkupListener& listener);
 // not where the page holds an HTML element of a name Gumbo does not know (Gumbo ends it at the
 // end tag of any other name it does not know), nor where SVG or MathML stands in HTML inside
 // an integration point (Gumbo lets an end tag there pass the integration point, which the
-// HTML standard stops at). For such a page it is no measure.
+// HTML standard stops at), nor where SVG or MathML holds an element named "select" (Gumbo
+// takes it for an HTML select that a <select> start tag closes). For such a page it is no
+// measure.
 bool GumboReadsLikeBrowsers(std::string_view page);
 
 }  // namespace glimforge
