@@ -106,7 +106,7 @@ for package in "Night Sky:$answers" "Étoilé Noël:$work/examples/accents.answe
     { cat "$work/build.log"; fail "glimforge --build ${package%%:*}"; exit 1; }
 done
 check 'cmp -s "$work/packages/Night Sky/Night Sky.sc_" "$appfolder/setupkit/Glimvane.sss"' "the package carries the host as Night Sky.sc_"
-snapshot "$work/baseline"
+take_baseline
 
 for name in "${names[@]}"; do
   set +e
@@ -298,14 +298,7 @@ for ((i = ${#names[@]} - 1; i >= 0; i--)); do
   set -e
   check '[ $rc -eq 0 ]' "$name: Uninstall.exe /S exit code 0 (got $rc)"
 done
-snapshot "$work/now"
-if diff -q "$work/baseline.files" "$work/now.files" >/dev/null && diff -q "$work/baseline.reg" "$work/now.reg" >/dev/null; then
-  ok "files and registry as before"
-else
-  fail "files or registry differ from before"
-  diff "$work/baseline.files" "$work/now.files" | head -20 || true
-  diff "$work/baseline.reg" "$work/now.reg" | head -20 || true
-fi
+same_as_baseline "after uninstalling"
 
 echo
 echo "Figures (Wine $(wine --version 2>/dev/null), $(nproc) cores):"

@@ -22,6 +22,20 @@ snapshot() {
       { print }' >"$1.reg"
 }
 
+# take_baseline, then same_as_baseline WHAT: whether the prefix is as it was, told through
+# the sourcing test's ok and fail.
+take_baseline() { snapshot "$work/baseline"; }
+same_as_baseline() {
+  snapshot "$work/now"
+  if diff -q "$work/baseline.files" "$work/now.files" >/dev/null && diff -q "$work/baseline.reg" "$work/now.reg" >/dev/null; then
+    ok "$1: files and registry as before"
+  else
+    fail "$1: files or registry differ from before"
+    diff "$work/baseline.files" "$work/now.files" | head -20 || true
+    diff "$work/baseline.reg" "$work/now.reg" | head -20 || true
+  fi
+}
+
 # reg_value KEY NAME: the value as the export writes it (read from the export, UTF-16, so
 # that any letter survives); "(no key)" or "(none)" when it is not there.
 reg_value() {

@@ -16,17 +16,6 @@ now() { date +%s.%N; }
 seconds() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", b - a }'; }
 begin() { case_name=$1; echo "== $1"; }
 
-take_baseline() { snapshot "$work/baseline"; }
-same_as_baseline() {
-  snapshot "$work/now"
-  if diff -q "$work/baseline.files" "$work/now.files" >/dev/null && diff -q "$work/baseline.reg" "$work/now.reg" >/dev/null; then
-    ok "$1: files and registry as before"
-  else
-    fail "$1: files or registry differ from before"
-    diff "$work/baseline.files" "$work/now.files" | head -20 || true
-    diff "$work/baseline.reg" "$work/now.reg" | head -20 || true
-  fi
-}
 entry_key() { echo "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Glimforge.$1"; }
 shared_dlls='HKLM\Software\Microsoft\Windows\CurrentVersion\SharedDLLs'
 desktop='HKCU\Control Panel\Desktop'
