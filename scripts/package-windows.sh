@@ -25,7 +25,7 @@ check_program() { # FILE SUBSYSTEM
   local headers imports foreign
   headers=$(x86_64-w64-mingw32-objdump -p "$1")
   imports=$(sed -n 's/^\s*DLL Name: //p' <<<"$headers")
-  foreign=$(grep -v -i -x -E '(kernel32|user32|gdi32|shell32|ole32|oleaut32|advapi32|comdlg32|comctl32|imm32|winmm|ws2_32|uxtheme|dwmapi|version|shlwapi|netapi32|userenv|setupapi|wtsapi32|mpr|dxgi|d3d11|d3d9|dwrite|msvcrt|authz|uiautomationcore|shcore|api-ms-win-[a-z0-9-]+)\.dll' <<<"$imports" || true)
+  foreign=$(grep -v -i -x -E '(kernel32|user32|gdi32|shell32|ole32|oleaut32|advapi32|comdlg32|comctl32|imm32|winmm|ws2_32|uxtheme|dwmapi|version|shlwapi|netapi32|userenv|setupapi|wtsapi32|mpr|dxgi|d3d11|d3d9|dwrite|msvcrt|authz|bcrypt|uiautomationcore|shcore|api-ms-win-[a-z0-9-]+)\.dll' <<<"$imports" || true)
   if [ -n "$foreign" ]; then
     echo "$(basename "$1") needs DLLs that Windows does not have: $foreign. Link it statically." >&2
     exit 1
