@@ -115,7 +115,27 @@ private:
         const std::string_view text = m_page.substr(iStart, iEnd - iStart);
         m_context.Text(text);
         if (m_context.ForeignStyleDepth() != MarkupContext::kNoStyle) {
-            AppendStyleText(iStart, iEnd, DecodeCharacterReferences(text, false));
+            AppendDecodedStyleText(iStart, iEnd);
+        }
+    }
+
+    // The text's lines one at a time, character references decoded: a line break that a
+    // reference writes ("&#xa;") is the sheet's, not the page's, so the page line starts
+    // again after it.
+    void AppendDecodedStyleText(size_t iStart, size_t iEnd) {
+        for (size_t iLine = iStart; iLine < iEnd;) {
+            const size_t iBreak = m_page.find('\n', iLine);
+            const size_t iLineEnd = iBreak < iEnd ? iBreak + 1 : iEnd;
+            const std::string sDecoded =
+                DecodeCharacterReferences(m_page.substr(iLine, iLineEnd - iLine), false);
+            AppendStyleText(iLine, iLineEnd, sDecoded);
+            ForeignSheet& sheet = m_sheets.back();
+            const size_t iFirst = sheet.text.size() - sDecoded.size();
+            const size_t iWritten = iBreak < iEnd ? sDecoded.size() - 1 : sDecoded.size();
+            for (size_t i = sDecoded.find('\n'); i < iWritten; i = sDecoded.find('\n', i + 1)) {
+                sheet.anchors.push_back({iFirst + i + 1, LineAt(iLine)});
+            }
+            iLine = iLineEnd;
         }
     }
 
