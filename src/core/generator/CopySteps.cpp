@@ -25,8 +25,10 @@ void CopySetupKitFiles(const std::vector<PlannedCopy>& setupKit, GenerationRepor
     }
 }
 
-void CopyContentFiles(const std::vector<PlannedCopy>& contentFiles, const PackageLayout& layout,
-                      std::optional<std::uintmax_t> contentBytes, GenerationReporter& reporter) {
+std::vector<FileMeasure> CopyContentFiles(const std::vector<PlannedCopy>& contentFiles,
+                                          const PackageLayout& layout,
+                                          std::optional<std::uintmax_t> contentBytes,
+                                          GenerationReporter& reporter) {
     CopyProgressCounter progress(GenerationStep::ContentCopy, contentFiles.size(), contentBytes,
                                  reporter);
     FolderOfCopies support(layout.SupportFolder(), contentFiles.size());
@@ -35,14 +37,15 @@ void CopyContentFiles(const std::vector<PlannedCopy>& contentFiles, const Packag
     // at the end, in list order up to the first that failed (no file after it starts), so
     // that the package, and the count it ends with, are what a copy in order leaves.
     std::vector<std::uintmax_t> copiedBytes(contentFiles.size());  // each copy's own
+    std::vector<FileMeasure> measures(contentFiles.size());
     try {
         ForEachIndexInParallel(contentFiles.size(), [&](std::size_t i) {
             const std::string& sSource = contentFiles[i].source;
-            support.Copy(i, sSource, PackageLayout::ContentCopyName(sSource),
-                         [&](std::uintmax_t iBytes) {
-                             copiedBytes[i] += iBytes;
-                             progress.BytesCopied(iBytes);
-                         });
+            measures[i] = support.Copy(i, sSource, PackageLayout::ContentCopyName(sSource),
+                                       [&](std::uintmax_t iBytes) {
+                                           copiedBytes[i] += iBytes;
+                                           progress.BytesCopied(iBytes);
+                                       });
             progress.FileCopied();
         });
     } catch (...) {
@@ -52,6 +55,7 @@ void CopyContentFiles(const std::vector<PlannedCopy>& contentFiles, const Packag
         throw;
     }
     support.Finish();
+    return measures;
 }
 
 }  // namespace glimforge

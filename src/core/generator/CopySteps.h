@@ -7,6 +7,7 @@
 #include "core/generator/GenerationReporter.h"
 #include "core/generator/PackageLayout.h"
 #include "core/generator/PackagePlan.h"
+#include "core/platform/FileMeasure.h"
 
 namespace glimforge {
 
@@ -21,8 +22,11 @@ void CopySetupKitFiles(const std::vector<PlannedCopy>& setupKit, GenerationRepor
 
 // The support folder, and every content file into it under its own file name; the
 // reporter hears the files as each is copied whole and, when contentBytes gives the
-// files' total, the bytes as they are copied. A failure leaves the files before it.
-void CopyContentFiles(const std::vector<PlannedCopy>& contentFiles, const PackageLayout& layout,
-                       std::optional<std::uintmax_t> contentBytes, GenerationReporter& reporter);
+// files' total, the bytes as they are copied. Answers each copy's size and SHA-256, in list
+// order, for the package's manifest. A failure leaves the files before it.
+std::vector<FileMeasure> CopyContentFiles(const std::vector<PlannedCopy>& contentFiles,
+                                          const PackageLayout& layout,
+                                          std::optional<std::uintmax_t> contentBytes,
+                                          GenerationReporter& reporter);
 
 }  // namespace glimforge

@@ -79,8 +79,9 @@ GenerationOutcome CreateSetupFiles(const PackageAnswers& answers, const PackageP
             [&] { CopySetupKitFiles(plan.setupKit, reporter); });
     RunStep(reporter, GenerationStep::SetupList,
             [&] { WriteSetupList(plan.activeXControls, layout); });
+    std::vector<FileMeasure> contentCopies;
     RunStep(reporter, GenerationStep::ContentCopy, [&] {
-        CopyContentFiles(plan.contentFiles, layout, plan.ContentBytes(), reporter);
+        contentCopies = CopyContentFiles(plan.contentFiles, layout, plan.ContentBytes(), reporter);
     });
     RunStep(reporter, GenerationStep::Settings,
             [&] { WriteScreenSaverSettings(answers, layout, context.decimalSeparator); });
@@ -92,7 +93,7 @@ GenerationOutcome CreateSetupFiles(const PackageAnswers& answers, const PackageP
     // package incomplete, told under that step.
     if (reporter.Outcome().Complete()) {
         try {
-            WritePackageManifest(plan);
+            WritePackageManifest(plan, contentCopies);
         } catch (const std::exception& failure) {
             reporter.StepFailed(GenerationStep::Dependencies, failure.what());
         }

@@ -1,20 +1,18 @@
 #include "core/generator/PackageManifest.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/platform/Failure.h"
 #include "core/platform/FileReplacement.h"
 #include "core/platform/NativePath.h"
 #include "core/platform/ParallelEach.h"
-#include "core/platform/ReadableFile.h"
-#include "core/platform/Sha256.h"
 
 namespace glimforge {
 
 namespace {
 
 constexpr char kFormatLine[] = "Glimforge package manifest 1";
-constexpr std::size_t kReadBytes = 1u << 20;
 
 // The path's place in the package, as Windows names it.
 std::string NameInPackage(const std::string& sPath, const std::string& sPackageDirectory) {
@@ -25,21 +23,8 @@ std::string NameInPackage(const std::string& sPath, const std::string& sPackageD
 
 ManifestEntry Measured(const std::string& sPath, std::string sName) {
     try {
-        const ReadableFile file(sPath);
-        Sha256 hash;
-        // Pieces no larger than the file: a small file is read once, into as much memory.
-        std::uint64_t iOffset = 0;
-        while (iOffset < file.Size()) {
-            const std::string bytes =
-                file.Read(iOffset, static_cast<std::size_t>(
-                                       std::min<std::uint64_t>(file.Size() - iOffset, kReadBytes)));
-            if (bytes.empty()) {
-                break;  // it shrank since it was opened
-            }
-            hash.Add(bytes.data(), bytes.size());
-            iOffset += bytes.size();
-        }
-        return {std::move(sName), iOffset, hash.HexDigest()};
+        FileMeasure measure = MeasureFile(sPath);
+        return {std::move(sName), measure.bytes, std::move(measure.sha256)};
     } catch (const Failure& failure) {
         throw Failure("The package manifest could not be written: \"" + sPath +
                           "\" could not be read back: " + failure.Description(),
@@ -59,15 +44,28 @@ std::string ManifestText(std::vector<ManifestEntry> entries) {
     return sText;
 }
 
-void WritePackageManifest(const PackagePlan& plan) {
+void WritePackageManifest(const PackagePlan& plan, const std::vector<FileMeasure>& contentCopies) {
     const PackageLayout& layout = plan.layout;
+    // The content copies as their step measured them; a later step may write over one (the
+    // settings file, a dependency of the same name), and that file is read back.
+    std::unordered_map<std::string, const FileMeasure*> copied;
+    for (std::size_t i = 0; i < contentCopies.size() && i < plan.contentFiles.size(); ++i) {
+        copied.emplace(plan.contentFiles[i].target, &contentCopies[i]);
+    }
     // Each size is read back with the file's bytes, not taken from the plan: the files the
     // build writes into have theirs only now.
     const std::vector<PackageFile> files = plan.Files();
     const std::string sPackageDirectory = WithTrailingSeparator(layout.PackageDirectory());
     std::vector<ManifestEntry> entries(files.size());
     ForEachIndexInParallel(files.size(), [&](std::size_t i) {
-        entries[i] = Measured(files[i].path, NameInPackage(files[i].path, sPackageDirectory));
+        const PackageFile& file = files[i];
+        std::string sName = NameInPackage(file.path, sPackageDirectory);
+        const auto found = copied.find(file.path);
+        if (file.bContent && !file.bWritten && found != copied.end()) {
+            entries[i] = {std::move(sName), found->second->bytes, found->second->sha256};
+        } else {
+            entries[i] = Measured(file.path, std::move(sName));
+        }
     });
     const std::string sProblem =
         ReplaceWholeFile(layout.Manifest(), ManifestText(std::move(entries)));

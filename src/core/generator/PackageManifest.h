@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/generator/PackagePlan.h"
+#include "core/platform/FileMeasure.h"
 
 namespace glimforge {
 
@@ -21,9 +22,10 @@ std::string ManifestText(std::vector<ManifestEntry> entries);
 
 // Writes the manifest of the package that the run made as planned: every file of it (the
 // host, the setup kit, the setup list, the content files, the settings file, the
-// dependencies) with its size and SHA-256, read back from the package. The setup program checks the whole
-// package against it before it writes anything. A Failure that names the file it could
-// not read, or the manifest when it cannot be written.
-void WritePackageManifest(const PackagePlan& plan);
+// dependencies) with its size and SHA-256: the content files' as their copies measured them,
+// in the plan's order, the others read back from the package. The setup program checks the
+// whole package against it before it writes anything. A Failure that names the file it
+// could not read, or the manifest when it cannot be written.
+void WritePackageManifest(const PackagePlan& plan, const std::vector<FileMeasure>& contentCopies);
 
 }  // namespace glimforge

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/platform/FileMeasure.h"
 #include "core/platform/TemporaryFile.h"
 
 namespace glimforge {
@@ -30,10 +31,12 @@ public:
     FolderOfCopies& operator=(const FolderOfCopies&) = delete;
 
     // Makes copy i, of the source under the name, whole but not in the folder yet; copied
-    // hears its bytes as they arrive. Copies of different numbers may be made at once. A
-    // Failure as TemporaryFile::CopyOf's.
-    void Copy(std::size_t i, const std::string& sSource, const std::string& sName,
-              const CopyListener& copied);
+    // hears its bytes as they arrive. Answers what was written: its size and SHA-256, taken
+    // as the copy is made here, read back from the copy on Windows, whose own copy keeps the
+    // bytes to itself. Copies of different numbers may be made at once. A Failure as
+    // TemporaryFile::CopyOf's.
+    FileMeasure Copy(std::size_t i, const std::string& sSource, const std::string& sName,
+                     const CopyListener& copied);
 
     // Puts the copies before the first that was not made into the folder, in their order,
     // and drops the others; answers how many it put. A Failure that names the folder, or

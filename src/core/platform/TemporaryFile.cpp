@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/platform/NativePath.h"
+
 namespace glimforge {
 
 const char* const kLinkRefusal =
@@ -21,6 +23,10 @@ TemporaryFile& TemporaryFile::operator=(TemporaryFile&& other) noexcept {
 
 TemporaryFile::~TemporaryFile() {
     Remove();
+}
+
+FileMeasure TemporaryFile::Measure() const {
+    return MeasureFile(FromNativePath(m_path));
 }
 
 }  // namespace glimforge

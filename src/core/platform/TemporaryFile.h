@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "core/platform/FileMeasure.h"
+
 namespace glimforge {
 
 // Hears the bytes of a copy as they arrive, a piece at a time for a large file.
@@ -33,6 +35,9 @@ public:
 
     // The bytes the file holds.
     std::uintmax_t Size() const { return m_iSize; }
+
+    // The file's size and SHA-256, read back from it. A Failure with the system's reason.
+    FileMeasure Measure() const;
 
     // Renames the file over the target, replacing a file of that name. A Failure with the
     // system's reason, or when the target is a symbolic link, which no write follows.

@@ -43,7 +43,8 @@ public:
 class PackageManifestTest : public ::testing::Test {
 public:
     PackageManifestTest() {
-        for (const char* sName : {"index.htm", "crème brûlée.htm", "chime.wav"}) {
+        // The last takes the settings file's place, which the settings step writes over.
+        for (const char* sName : {"index.htm", "crème brûlée.htm", "chime.wav", "Night Sky.ini"}) {
             const std::string sPath = JoinPath(work / "content", sName);
             WriteTextFile(sPath, std::string("content of ") + sName);
             answers.contentFiles.push_back({sPath, false});
@@ -90,7 +91,8 @@ TEST_F(PackageManifestTest, ListsEveryFileOfThePackage) {
         const std::string sBytes = ReadTextFile(FromNativePath(entry.path()));
         found.push_back({sName, sBytes.size(), Sha256Of(sBytes)});
     }
-    EXPECT_EQ(found.size(), 1u + 9u + 3u + 1u + 2u) << "host, kit, content, settings, dependencies";
+    EXPECT_EQ(found.size(), 1u + 9u + 3u + 1u + 2u)
+        << "host, kit, content, settings (over a content file), dependencies";
     EXPECT_EQ(sManifest, ManifestText(found));
 }
 

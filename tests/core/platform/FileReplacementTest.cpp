@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/platform/Failure.h"
+#include "core/platform/FileMeasure.h"
 #include "core/platform/FileReplacement.h"
 #include "core/platform/FolderOfCopies.h"
 #include "core/platform/FileSystem.h"
@@ -221,6 +222,27 @@ TEST_P(CopiedBytesTest, AnswersTheBytesCopied) {
     TempFolder folder;
     WriteTextFile(folder / "source.bin", std::string(GetParam().iSize, 'x'));
     EXPECT_EQ(CopyFileReplacing(folder / "source.bin", folder / "target.bin"), GetParam().iSize);
+}
+
+// A folder's copy measures what it wrote, for the package's manifest, in one pass over the
+// bytes however many reads they take.
+TEST_P(CopiedBytesTest, AFolderOfCopiesMeasuresWhatItWrote) {
+    TempFolder folder;
+    std::string sBytes(GetParam().iSize, 'x');
+    for (std::size_t i = 0; i < sBytes.size(); i += 4099) {
+        sBytes[i] = static_cast<char>('a' + i % 26);  // a piece out of place changes the digest
+    }
+    WriteTextFile(folder / "source.bin", sBytes);
+    FileMeasure measure;
+    {
+        FolderOfCopies copies(folder / "support", 1);
+        measure = copies.Copy(0, folder / "source.bin", "source.bin", {});
+        copies.Finish();
+    }
+    const FileMeasure written = MeasureFile(JoinPath(folder / "support", "source.bin"));
+    EXPECT_EQ(measure.bytes, GetParam().iSize);
+    EXPECT_EQ(written.bytes, GetParam().iSize);
+    EXPECT_EQ(measure.sha256, written.sha256);
 }
 
 const CopiedBytesCase kCopiedBytesCases[] = {

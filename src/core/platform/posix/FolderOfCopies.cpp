@@ -10,6 +10,7 @@
 #include "core/platform/Failure.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/NativePath.h"
+#include "core/platform/Sha256.h"
 #include "core/platform/SystemError.h"
 #include "core/platform/TemporaryName.h"
 #include "core/platform/Text.h"
@@ -43,17 +44,19 @@ FolderOfCopies::FolderOfCopies(const std::string& sFolder, std::size_t iCopies)
 
 FolderOfCopies::~FolderOfCopies() = default;
 
-void FolderOfCopies::Copy(std::size_t i, const std::string& sSource, const std::string& sName,
-                          const CopyListener& copied) {
+FileMeasure FolderOfCopies::Copy(std::size_t i, const std::string& sSource,
+                                 const std::string& sName, const CopyListener& copied) {
     const SourceFile source(sSource);
     std::uintmax_t iCopied = 0;
+    Sha256 hash;
     // The folder is the run's own and no one else writes in it: the copy takes its real name.
-    const int iError =
-        CopyIntoNewFile(source, ToNativePath(JoinPath(m_copies->sWrittenIn, sName)), copied, iCopied);
+    const int iError = CopyIntoNewFile(
+        source, ToNativePath(JoinPath(m_copies->sWrittenIn, sName)), copied, iCopied, &hash);
     if (iError != 0) {
         throw CopyFailure(ErrnoText(iError), iError, sSource, JoinPath(m_copies->sFolder, sName));
     }
     m_copies->names[i] = sName;
+    return {iCopied, hash.HexDigest()};
 }
 
 std::size_t FolderOfCopies::Finish() {

@@ -9,6 +9,7 @@
 #include "core/platform/CopyFailure.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/NativePath.h"
+#include "core/platform/Sha256.h"
 
 namespace glimforge {
 
@@ -60,33 +61,47 @@ int WriteAll(int iDescriptor, const char* data, size_t iSize) {
     return 0;
 }
 
-int ReadAndWrite(int iSource, int iTarget, const CopyListener& copied, std::uintmax_t& iCopied) {
+// Reads and writes to the end of the source, or to the size it had when it was opened, as
+// the kernel's copy does; the bytes pass through the program, so that the hash, when there
+// is one, hears them. A piece small enough to stay in the processor's cache between the
+// three. Answers 0 or the error.
+int ReadAndWrite(const SourceFile& source, int iTarget, const CopyListener& copied,
+                 std::uintmax_t& iCopied, Sha256* hash) {
     char buffer[128 * 1024];
     for (;;) {
-        const ssize_t iRead = read(iSource, buffer, sizeof buffer);
+        const ssize_t iRead = read(source.Descriptor(), buffer, sizeof buffer);
         if (iRead < 0 && errno == EINTR) {
             continue;
         }
         if (iRead <= 0) {
             return iRead < 0 ? errno : 0;
         }
+        if (hash != nullptr) {
+            hash->Add(buffer, static_cast<size_t>(iRead));
+        }
         if (const int iError = WriteAll(iTarget, buffer, static_cast<size_t>(iRead)); iError != 0) {
             return iError;
         }
         iCopied += static_cast<std::uintmax_t>(iRead);
         copied(static_cast<std::uintmax_t>(iRead));
+        if (source.Size() > 0 && iCopied >= source.Size()) {
+            return 0;
+        }
     }
 }
 
 // The kernel's own copy, sendfile, so that the bytes need not pass through the program; a
-// plain read and write where it cannot copy between the two files. Within a file system
-// copy_file_range is no faster, and across two it cannot copy (bench_kernel_copies).
-// Answers 0 or the error.
+// plain read and write where it cannot copy between the two files, or where they are to be
+// hashed. Within a file system copy_file_range is no faster, and across two it cannot copy
+// (bench_kernel_copies). Answers 0 or the error.
 int CopyBytes(const SourceFile& source, int iTarget, const CopyListener& copied,
-              std::uintmax_t& iCopied) {
+              std::uintmax_t& iCopied, Sha256* hash) {
+    if (hash != nullptr) {
+        return ReadAndWrite(source, iTarget, copied, iCopied, hash);
+    }
     const int iError =
         KernelCopy(source.Descriptor(), source.Size(), iTarget, copied, iCopied);
-    return iError == kKernelCannot ? ReadAndWrite(source.Descriptor(), iTarget, copied, iCopied)
+    return iError == kKernelCannot ? ReadAndWrite(source, iTarget, copied, iCopied, nullptr)
                                    : iError;
 }
 
@@ -99,7 +114,14 @@ int MakeNewFile(const std::filesystem::path& path, mode_t mode, Fill fill) {
     if (iDescriptor < 0) {
         return errno;
     }
-    int iError = fill(iDescriptor);
+    int iError = 0;
+    try {
+        iError = fill(iDescriptor);
+    } catch (...) {
+        close(iDescriptor);  // a listener or the hash that failed leaves no part of a file
+        unlink(path.c_str());
+        throw;
+    }
     // A late write failure can show only at the close.
     if (close(iDescriptor) != 0 && iError == 0) {
         iError = errno;
@@ -137,10 +159,10 @@ int WriteNewFile(const std::filesystem::path& path, const std::string& bytes) {
 }
 
 int CopyIntoNewFile(const SourceFile& source, const std::filesystem::path& path,
-                    const CopyListener& copied, std::uintmax_t& iCopied) {
+                    const CopyListener& copied, std::uintmax_t& iCopied, Sha256* hash) {
     static const CopyListener kUnheard = [](std::uintmax_t) {};
     return MakeNewFile(path, source.Permissions(), [&](int iDescriptor) {
-        return CopyBytes(source, iDescriptor, copied ? copied : kUnheard, iCopied);
+        return CopyBytes(source, iDescriptor, copied ? copied : kUnheard, iCopied, hash);
     });
 }
 

@@ -10,6 +10,8 @@
 
 namespace glimforge {
 
+class Sha256;
+
 // The source of a copy, open for reading. A Failure that says what it is when it is no
 // file that can be read: a missing file, a folder, a named pipe.
 class SourceFile {
@@ -35,9 +37,10 @@ private:
 // The bytes, in a file that anyone may read and write as the user's mask allows.
 int WriteNewFile(const std::filesystem::path& path, const std::string& bytes);
 
-// The whole source, with its permissions; copied hears each piece, and iCopied counts the
-// bytes that reached the file.
+// The whole source, with its permissions; copied hears each piece, iCopied counts the bytes
+// that reached the file, and the hash, when there is one, hears the bytes themselves.
 int CopyIntoNewFile(const SourceFile& source, const std::filesystem::path& path,
-                    const CopyListener& copied, std::uintmax_t& iCopied);
+                    const CopyListener& copied, std::uintmax_t& iCopied,
+                    Sha256* hash = nullptr);
 
 }  // namespace glimforge

@@ -29,11 +29,18 @@ FolderOfCopies::FolderOfCopies(const std::string& sFolder, std::size_t iCopies)
 
 FolderOfCopies::~FolderOfCopies() = default;
 
-void FolderOfCopies::Copy(std::size_t i, const std::string& sSource, const std::string& sName,
-                          const CopyListener& copied) {
+FileMeasure FolderOfCopies::Copy(std::size_t i, const std::string& sSource,
+                                 const std::string& sName, const CopyListener& copied) {
     const std::string sTarget = JoinPath(m_copies->sFolder, sName);
-    m_copies->made[i].emplace(
-        Copies::Made{sSource, sTarget, TemporaryFile::CopyOf(sSource, sTarget, copied)});
+    TemporaryFile file = TemporaryFile::CopyOf(sSource, sTarget, copied);
+    FileMeasure measure;
+    try {
+        measure = file.Measure();  // while the copy is still in the cache
+    } catch (const Failure& failure) {
+        throw CopyFailure(failure.Description(), failure.Number(), sSource, sTarget);
+    }
+    m_copies->made[i].emplace(Copies::Made{sSource, sTarget, std::move(file)});
+    return measure;
 }
 
 std::size_t FolderOfCopies::Finish() {
