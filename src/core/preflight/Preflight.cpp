@@ -1,5 +1,8 @@
 #include "core/preflight/Preflight.h"
 
+#include <algorithm>
+
+#include "core/platform/ParallelEach.h"
 #include "core/preflight/CheckLimits.h"
 #include "core/preflight/ContentFileCheck.h"
 #include "core/preflight/ScreenFindings.h"
@@ -33,16 +36,53 @@ std::size_t FindingCounts::Of(Severity severity) const {
     return infos;
 }
 
-// The files are read one after the other, so that the findings go out in order as they are
-// found, and only one file's text is held at a time.
+namespace {
+
+// The files checked side by side before their findings go out: at most this many, and no
+// more bytes than this after the first of them (each file's findings grow with its bytes).
+constexpr std::size_t kMostFilesAtOnce = 256;
+constexpr std::uintmax_t kMostBytesAtOnce = 4u * 1024 * 1024;
+
+// The files from iFirst that are checked together.
+std::size_t FilesAtOnce(const PackagePlan& plan, std::size_t iFirst) {
+    const std::size_t iEnd = std::min(plan.contentFiles.size(), iFirst + kMostFilesAtOnce);
+    std::size_t iCount = 1;
+    for (std::uintmax_t bytes = plan.contentFiles[iFirst].bytes.value_or(0);
+         iFirst + iCount < iEnd; ++iCount) {
+        bytes += plan.contentFiles[iFirst + iCount].bytes.value_or(0);
+        if (bytes > kMostBytesAtOnce) {
+            break;
+        }
+    }
+    return iCount;
+}
+
+}  // namespace
+
+// Reading a file waits mostly on the system, so a few files are checked side by side, each
+// into its own findings; these go out in list order once the files are done, in the order a
+// check of one file after another finds them. Only those few files' texts and findings are
+// held at a time.
 PackageTotals RunPreflight(const PackageAnswers& answers, const PackagePlan& plan,
                            const FindingSink& sink) {
     ContentNameIndex listed;
     for (const ContentFile& file : answers.contentFiles) {
         listed.Add(file.path);
     }
-    for (std::size_t i = 0; i < answers.contentFiles.size(); ++i) {
-        CheckContentFile(answers.contentFiles[i], plan.contentFiles.at(i), listed, sink);
+    std::vector<std::vector<Finding>> found;
+    for (std::size_t iFirst = 0; iFirst < answers.contentFiles.size();) {
+        const std::size_t iCount = FilesAtOnce(plan, iFirst);
+        found.assign(iCount, {});
+        ForEachIndexInParallel(iCount, [&](std::size_t i) {
+            CheckContentFile(answers.contentFiles[iFirst + i], plan.contentFiles.at(iFirst + i),
+                             listed, [&](const Finding& finding) { found[i].push_back(finding); });
+        });
+        for (const std::vector<Finding>& findings : found) {
+            for (const Finding& finding : findings) {
+                sink(finding);
+            }
+        }
+        iFirst += iCount;
     }
     for (const Finding& finding : ScreenFindings(answers, listed)) {
         sink(finding);

@@ -418,9 +418,10 @@ TEST_F(PreflightTest, TotalsCountTheContentFilesWithinTheWholePackage) {
     EXPECT_EQ(report.totals.bytes, report.totals.contentBytes + kitBytes);
 }
 
+// Also across the groups of files checked side by side: more files than one group holds.
 TEST_F(PreflightTest, FindingsFollowTheContentList) {
     std::vector<std::string> expected;
-    for (int i = 0; i < 64; ++i) {
+    for (int i = 0; i < 300; ++i) {
         const std::string sMissing = "missing" + std::to_string(i) + ".png";
         ListPage("page" + std::to_string(i) + ".htm",
                  std::string(i % 5 * 4000, ' ') + "<img src=\"" + sMissing + "\">");
