@@ -1,6 +1,7 @@
 #include "core/generator/PackageManifest.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_map>
 
 #include "core/platform/Failure.h"
@@ -39,7 +40,8 @@ std::string ManifestText(std::vector<ManifestEntry> entries) {
               [](const ManifestEntry& a, const ManifestEntry& b) { return a.name < b.name; });
     std::string sText = std::string(kFormatLine) + "\r\n";
     for (const ManifestEntry& entry : entries) {
-        sText += entry.sha256 + ' ' + std::to_string(entry.bytes) + ' ' + entry.name + "\r\n";
+        sText.append(entry.sha256).append(1, ' ').append(std::to_string(entry.bytes));
+        sText.append(1, ' ').append(entry.name).append("\r\n");
     }
     return sText;
 }
@@ -48,7 +50,7 @@ void WritePackageManifest(const PackagePlan& plan, const std::vector<FileMeasure
     const PackageLayout& layout = plan.layout;
     // The content copies as their step measured them; a later step may write over one (the
     // settings file, a dependency of the same name), and that file is read back.
-    std::unordered_map<std::string, const FileMeasure*> copied;
+    std::unordered_map<std::string_view, const FileMeasure*> copied;
     for (std::size_t i = 0; i < contentCopies.size() && i < plan.contentFiles.size(); ++i) {
         copied.emplace(plan.contentFiles[i].target, &contentCopies[i]);
     }

@@ -32,7 +32,7 @@ public:
 
     void Copied(const PlannedCopy& copy, bool bContent = false) {
         if (copy.bytes) {
-            Put({copy.source, copy.target, *copy.bytes, false, bContent});
+            Put({copy.target, *copy.bytes, false, bContent});
         }
     }
 
@@ -40,18 +40,18 @@ public:
     void Written(const std::string& sPath) {
         const auto found = m_indexByPlace.find(FoldCase(sPath));
         if (found == m_indexByPlace.end()) {
-            Put({{}, sPath, 0, true, false});
+            Put({sPath, 0, true, false});
         } else {
             m_files[found->second].bWritten = true;
         }
     }
 
-    void Put(const PackageFile& file) {
+    void Put(PackageFile file) {
         const auto [place, bNew] = m_indexByPlace.emplace(FoldCase(file.path), m_files.size());
         if (bNew) {
-            m_files.push_back(file);
+            m_files.push_back(std::move(file));
         } else {
-            m_files[place->second] = file;
+            m_files[place->second] = std::move(file);
         }
     }
 
@@ -108,7 +108,7 @@ std::vector<PackageFile> PackagePlan::Files() const {
         files.Copied(file);
     }
     if (!dependencyFiles.empty()) {
-        files.Put({{}, layout.PackageCatalogue(), catalogueBytes, false, false});
+        files.Put({layout.PackageCatalogue(), catalogueBytes, false, false});
     }
     return std::move(files).Files();
 }

@@ -23,7 +23,6 @@ struct PlannedCopy {
 
 // A file that building the package leaves in it.
 struct PackageFile {
-    std::string source;        // what it is copied from; empty for one written from nothing
     std::string path;          // its place in the package
     std::uintmax_t bytes = 0;  // its size; for a file the build writes into, what it starts from
     bool bWritten = false;     // the build writes entries into it: its size is known only then
