@@ -16,17 +16,34 @@ locale_t UnicodeLocale() {
     return locale;
 }
 
+char AsciiUpper(unsigned char byte) {
+    return static_cast<char>(byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte);
+}
+
 }  // namespace
 
 std::string FoldCase(const std::string& sText) {
-    std::string folded;
-    folded.reserve(sText.size());
+    // Most names are ASCII: those fold in place in one pass, the rest from the first byte
+    // beyond it, a code point at a time.
+    std::string folded = sText;
+    std::size_t iAscii = 0;
+    for (; iAscii < folded.size(); ++iAscii) {
+        const unsigned char byte = static_cast<unsigned char>(folded[iAscii]);
+        if (byte >= 0x80) {
+            break;
+        }
+        folded[iAscii] = AsciiUpper(byte);
+    }
+    if (iAscii == folded.size()) {
+        return folded;
+    }
+    folded.resize(iAscii);
     const locale_t locale = UnicodeLocale();
-    for (size_t i = 0; i < sText.size();) {
+    for (size_t i = iAscii; i < sText.size();) {
         const unsigned char byte = static_cast<unsigned char>(sText[i]);
         char32_t point = 0;
         if (byte < 0x80) {
-            folded += static_cast<char>(byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte);
+            folded += AsciiUpper(byte);
             ++i;
         } else if (locale && ReadCodePoint(sText, i, point)) {
             AppendUtf8(folded,
