@@ -114,7 +114,9 @@ PackageAnswers JudgeAnswers(AnswersFile file, const AnswersJudgement& judgement)
         RefuseFirst(file, refusals);
         ticked = TickedInListOrder(answers.dependencies, offer.names);
     }
-    RefuseFirst(file, CheckContentPage(answers));
+    RefuseFirst(file, judgement.contentLooks != nullptr
+                          ? CheckContentPage(answers, *judgement.contentLooks)
+                          : CheckContentPage(answers));
     RefuseFirst(file, CheckScreensPage(answers));
     file.answers.dependencies = std::move(ticked);
     return std::move(file.answers);

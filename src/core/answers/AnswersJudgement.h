@@ -7,6 +7,7 @@
 #include "core/answers/AnswersFileReader.h"
 #include "core/checks/Refusal.h"
 #include "core/content/DependencyCatalogue.h"
+#include "core/platform/FileSystem.h"
 
 namespace glimforge {
 
@@ -21,6 +22,9 @@ struct AnswersJudgement {
     // Page 2's check, where the caller has one: it may take the destination from elsewhere
     // and word its own refusal. A use that builds nothing passes the destination over.
     std::function<void()> checkDestination;
+    // The content files' sizes, where the caller has looked at them for the package's plan
+    // (LookAtContentFiles): page 4's check takes them rather than look again.
+    const std::vector<FileSizeLook>* contentLooks = nullptr;
 };
 
 // Judges the answers of the file by every page's check in page order. The first refusal

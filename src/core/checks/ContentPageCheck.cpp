@@ -17,15 +17,27 @@ RefusalRule RuleOf(ContentFileObstacle obstacle) {
 
 }  // namespace
 
+std::vector<FileSizeLook> LookAtContentFiles(const std::vector<ContentFile>& files) {
+    // A look at a file waits mostly on the system: the files are looked at side by side.
+    std::vector<FileSizeLook> looks(files.size());
+    ForEachIndexInParallel(files.size(),
+                           [&](std::size_t i) { looks[i] = LookAtFileSize(files[i].path); });
+    return looks;
+}
+
 std::vector<Refusal> CheckContentPage(const PackageAnswers& answers) {
+    if (answers.contentFiles.size() > static_cast<std::size_t>(kMostContentFiles)) {
+        return CheckContentPage(answers, {});  // the list is refused before any file is
+    }
+    return CheckContentPage(answers, LookAtContentFiles(answers.contentFiles));
+}
+
+std::vector<Refusal> CheckContentPage(const PackageAnswers& answers,
+                                      const std::vector<FileSizeLook>& looks) {
     const std::vector<ContentFile>& files = answers.contentFiles;
     if (files.size() > static_cast<std::size_t>(kMostContentFiles)) {
         return {{MessageId::ContentListFull, RefusalRule::TooManyContentFiles}};
     }
-    // A look for a file waits mostly on the system: the files are looked for side by side.
-    std::vector<std::string> notAFile(files.size());
-    ForEachIndexInParallel(files.size(),
-                           [&](std::size_t i) { notAFile[i] = NotAFileReason(files[i].path); });
     // The files in list order, each as Add takes it into the list after the files before it.
     ContentNameIndex listed;
     std::unordered_map<std::string, std::size_t> firstOfName;  // a second one is refused naming it
@@ -44,11 +56,14 @@ std::vector<Refusal> CheckContentPage(const PackageAnswers& answers) {
         } else {
             listed.Add(sPath);
             firstOfName.emplace(FoldedName(sPath), i);
-            if (notAFile[i].empty()) {
-                continue;
+            if (looks.at(i).bytes) {
+                continue;  // a plain file, or a link to one
             }
             refusals.emplace_back(MessageId::ContentFileRefused, RefusalRule::ContentFileNotThere);
-            refusals.back().reason = notAFile[i];
+            // Only a file that is not there is looked at again, for what it is instead.
+            const std::string sWhatItIs = NotAFileReason(sPath);
+            refusals.back().reason =
+                sWhatItIs.empty() ? "cannot be read: " + looks[i].sProblem : sWhatItIs;
         }
         refusals.back().item = i;
     }

@@ -6,6 +6,7 @@
 #include "core/checks/DestinationCheck.h"
 #include "core/checks/Refusal.h"
 #include "core/model/PackageAnswers.h"
+#include "core/platform/FileSystem.h"
 
 namespace glimforge {
 
@@ -32,6 +33,13 @@ std::vector<Refusal> CheckDependenciesPage(const PackageAnswers& answers,
 // file as it comes), and each there as a file: in the window, a file gone from its place
 // since it was added is told by the pre-flight check on page 7.
 std::vector<Refusal> CheckContentPage(const PackageAnswers& answers);
+// The same with the files' sizes looked at already (LookAtContentFiles).
+std::vector<Refusal> CheckContentPage(const PackageAnswers& answers,
+                                      const std::vector<FileSizeLook>& looks);
+
+// One look at the size of each listed file, the files side by side, in list order: page 4's
+// check and the package's plan can share it rather than each look at every file.
+std::vector<FileSizeLook> LookAtContentFiles(const std::vector<ContentFile>& files);
 
 // Page 5: every entry one that the settings file can hold, then a startup entry that names a
 // listed file or holds a web address.

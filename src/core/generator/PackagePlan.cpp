@@ -2,24 +2,23 @@
 
 #include <unordered_map>
 
+#include "core/checks/PageChecks.h"
 #include "core/content/FileNameOnly.h"
 #include "core/platform/Failure.h"
 #include "core/platform/FileSystem.h"
-#include "core/platform/ParallelEach.h"
 #include "core/platform/Text.h"
 
 namespace glimforge {
 
 namespace {
 
+PlannedCopy PlanCopy(std::string sSource, std::string sTarget, FileSizeLook look) {
+    return {std::move(sSource), std::move(sTarget), look.bytes, std::move(look.sProblem)};
+}
+
 PlannedCopy PlanCopy(std::string sSource, std::string sTarget) {
-    PlannedCopy copy{std::move(sSource), std::move(sTarget), std::nullopt, {}};
-    try {
-        copy.bytes = RequireFileSize(copy.source);
-    } catch (const Failure& failure) {
-        copy.unreadable = failure.Description();
-    }
-    return copy;
+    FileSizeLook look = LookAtFileSize(sSource);
+    return PlanCopy(std::move(sSource), std::move(sTarget), std::move(look));
 }
 
 // The files by their place, each once.
@@ -114,6 +113,11 @@ std::vector<PackageFile> PackagePlan::Files() const {
 }
 
 PackagePlan PlanPackage(const PackageAnswers& answers, const std::string& sApplicationFolder) {
+    return PlanPackage(answers, sApplicationFolder, LookAtContentFiles(answers.contentFiles));
+}
+
+PackagePlan PlanPackage(const PackageAnswers& answers, const std::string& sApplicationFolder,
+                        const std::vector<FileSizeLook>& contentLooks) {
     PackagePlan plan{PackageLayout(sApplicationFolder, answers.packageDirectory,
                                    answers.ScreenSaverName()),
                      {}, {}, {}, ActiveXControls(answers.contentFiles), std::nullopt, {}, 0};
@@ -122,17 +126,11 @@ PackagePlan PlanPackage(const PackageAnswers& answers, const std::string& sAppli
     for (const PackageLayout::KitFile& file : layout.SetupKit()) {
         plan.setupKit.push_back(PlanCopy(file.source, file.target));
     }
-    // Every place first, so that a name that can form none fails before any size is read.
-    plan.contentFiles.resize(answers.contentFiles.size());
+    plan.contentFiles.reserve(answers.contentFiles.size());
     for (std::size_t i = 0; i < answers.contentFiles.size(); ++i) {
-        plan.contentFiles[i].source = answers.contentFiles[i].path;
-        plan.contentFiles[i].target = layout.ContentCopy(answers.contentFiles[i].path);
+        const std::string& sPath = answers.contentFiles[i].path;
+        plan.contentFiles.push_back(PlanCopy(sPath, layout.ContentCopy(sPath), contentLooks.at(i)));
     }
-    // A look at a file waits mostly on the system.
-    ForEachIndexInParallel(plan.contentFiles.size(), [&](std::size_t i) {
-        PlannedCopy& file = plan.contentFiles[i];
-        file = PlanCopy(std::move(file.source), std::move(file.target));
-    });
     plan.dependencies = FindTickedRecords(answers.dependencies, layout.DependencyCatalogue());
     if (plan.dependencies) {
         PlanDependencies(plan);

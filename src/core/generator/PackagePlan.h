@@ -8,6 +8,7 @@
 #include "core/generator/DependencyCopy.h"
 #include "core/generator/PackageLayout.h"
 #include "core/model/PackageAnswers.h"
+#include "core/platform/FileSystem.h"
 
 namespace glimforge {
 
@@ -64,6 +65,9 @@ struct PackagePlan {
 // where an answer cannot name a file in the package (a screen saver name with a folder in
 // it): the checks of pages 1 and 4 refuse such names before.
 PackagePlan PlanPackage(const PackageAnswers& answers, const std::string& sApplicationFolder);
+// The same with the content files' sizes looked at already, in list order (LookAtContentFiles).
+PackagePlan PlanPackage(const PackageAnswers& answers, const std::string& sApplicationFolder,
+                        const std::vector<FileSizeLook>& contentLooks);
 
 // The names of the listed files marked for registration, in list order.
 std::vector<std::string> ActiveXControls(const std::vector<ContentFile>& contentFiles);

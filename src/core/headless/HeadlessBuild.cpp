@@ -35,7 +35,7 @@ int BuildFromAnswers(const ProgramRequest& request, const BuildEnvironment& envi
     try {
         RequestAnswers requestAnswers(request, environment.applicationFolder, err);
         answers = requestAnswers.Judged(true);
-        plan = PlanPackage(answers, environment.applicationFolder);
+        plan = PlanPackage(answers, environment.applicationFolder, requestAnswers.ContentLooks());
         RunPreflightFor(request, answers, *plan, out);
         requestAnswers.MakeMissingDestination();
         claim = ClaimDestination(answers.packageDirectory);
@@ -69,10 +69,12 @@ int BuildFromAnswers(const ProgramRequest& request, const BuildEnvironment& envi
 int CheckAnswers(const ProgramRequest& request, const BuildEnvironment& environment,
                  std::ostream& out, std::ostream& err) {
     try {
-        const PackageAnswers answers =
-            RequestAnswers(request, environment.applicationFolder, err).Judged(false);
+        RequestAnswers requestAnswers(request, environment.applicationFolder, err);
+        const PackageAnswers answers = requestAnswers.Judged(false);
         const CheckedPackage checked = RunPreflightFor(
-            request, answers, PlanPackage(answers, environment.applicationFolder), out);
+            request, answers,
+            PlanPackage(answers, environment.applicationFolder, requestAnswers.ContentLooks()),
+            out);
         return checked.counts.warnings == 0 ? kExitNoWarnings : kExitWarnings;
     } catch (const Failure& refusal) {
         err << ConsoleLines(refusal.Description()) << std::endl;

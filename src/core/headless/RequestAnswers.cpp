@@ -4,6 +4,7 @@
 #include "core/answers/AnswersFormat.h"
 #include "core/answers/AnswersJudgement.h"
 #include "core/checks/PageChecks.h"
+#include "core/content/ContentFileRule.h"
 #include "core/content/DependencyCatalogue.h"
 #include "core/headless/ConsoleReporter.h"
 #include "core/platform/Failure.h"
@@ -14,6 +15,11 @@ namespace glimforge {
 PackageAnswers RequestAnswers::Judged(bool bWithDestination) {
     AnswersFile file = ReadAnswersFile(m_request.answersFile);
     AnswersJudgement judgement;
+    // Looked at before the judgement, so that the plan shares page 4's look at each file.
+    if (file.answers.contentFiles.size() <= static_cast<std::size_t>(kMostContentFiles)) {
+        m_contentLooks = LookAtContentFiles(file.answers.contentFiles);
+        judgement.contentLooks = &m_contentLooks;
+    }
     judgement.dependencyOffer = [this] { return DependencyOffer(); };
     if (bWithDestination) {
         judgement.checkDestination = [this, sFile = file.path,

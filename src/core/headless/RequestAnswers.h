@@ -8,6 +8,7 @@
 #include "core/content/DependencyCatalogue.h"
 #include "core/headless/ProgramRequest.h"
 #include "core/model/PackageAnswers.h"
+#include "core/platform/FileSystem.h"
 
 namespace glimforge {
 
@@ -28,6 +29,9 @@ public:
     // Makes the judged destination when it is missing.
     void MakeMissingDestination() const;
 
+    // The sizes of the content files as the judgement looked at them, for the package's plan.
+    const std::vector<FileSizeLook>& ContentLooks() const { return m_contentLooks; }
+
 private:
     // Page 2's check of the destination that --dest or the answers file sFile gives.
     void JudgeDestination(const std::string& sFile, const std::string& sAnswered);
@@ -42,6 +46,7 @@ private:
     std::string m_sDestination;  // as --dest or the answers give it
     std::string m_sSource;       // where the destination comes from, for a refusal
     DestinationInspection m_destination;
+    std::vector<FileSizeLook> m_contentLooks;
 };
 
 }  // namespace glimforge

@@ -201,13 +201,21 @@ std::optional<std::uintmax_t> SizeOfFile(const std::string& sPath) {
     return iSize;
 }
 
-std::uintmax_t RequireFileSize(const std::string& sPath) {
+FileSizeLook LookAtFileSize(const std::string& sPath) {
     std::error_code error;
     const std::uintmax_t iSize = fs::file_size(ToNativePath(sPath), error);
     if (error) {
-        throw Failure(error.message(), error.value());
+        return {std::nullopt, error.message(), error.value()};
     }
-    return iSize;
+    return {iSize, {}, 0};
+}
+
+std::uintmax_t RequireFileSize(const std::string& sPath) {
+    const FileSizeLook look = LookAtFileSize(sPath);
+    if (!look.bytes) {
+        throw Failure(look.sProblem, look.iError);
+    }
+    return *look.bytes;
 }
 
 }  // namespace glimforge

@@ -54,6 +54,14 @@ bool IsExistingFile(const std::string& sPath);
 
 // The file's size; nothing where the system cannot tell it, as for a missing file or a folder.
 std::optional<std::uintmax_t> SizeOfFile(const std::string& sPath);
+// The same with the system's reason and error number where there is no size ("No such file
+// or directory", "Is a directory"): one look that a caller can keep and share.
+struct FileSizeLook {
+    std::optional<std::uintmax_t> bytes;
+    std::string sProblem;
+    int iError = 0;
+};
+FileSizeLook LookAtFileSize(const std::string& sPath);
 // The same, or a Failure with the system's reason ("No such file or directory", "Is a
 // directory").
 std::uintmax_t RequireFileSize(const std::string& sPath);
