@@ -38,10 +38,11 @@ std::size_t FindingCounts::Of(Severity severity) const {
 
 namespace {
 
-// The files checked side by side before their findings go out: at most this many, and no
-// more bytes than this after the first of them (each file's findings grow with its bytes).
+// The files checked side by side: at most this many, and no more bytes than this after the
+// first of them, whose findings go out as they are found; the others' are held until the
+// files before them are done, and grow with their bytes.
 constexpr std::size_t kMostFilesAtOnce = 256;
-constexpr std::uintmax_t kMostBytesAtOnce = 4u * 1024 * 1024;
+constexpr std::uintmax_t kMostBytesAtOnce = 1024 * 1024;
 
 // The files from iFirst that are checked together.
 std::size_t FilesAtOnce(const PackagePlan& plan, std::size_t iFirst) {
@@ -59,10 +60,10 @@ std::size_t FilesAtOnce(const PackagePlan& plan, std::size_t iFirst) {
 
 }  // namespace
 
-// Reading a file waits mostly on the system, so a few files are checked side by side, each
-// into its own findings; these go out in list order once the files are done, in the order a
-// check of one file after another finds them. Only those few files' texts and findings are
-// held at a time.
+// Reading a file waits mostly on the system, so a few files are checked side by side. The
+// first of them sends its findings on as it finds them; each of the others keeps its own
+// until the files before it are done, so that they go out in the order a check of one file
+// after another finds them. Only those few files' texts and findings are held at a time.
 PackageTotals RunPreflight(const PackageAnswers& answers, const PackagePlan& plan,
                            const FindingSink& sink) {
     ContentNameIndex listed;
@@ -74,8 +75,9 @@ PackageTotals RunPreflight(const PackageAnswers& answers, const PackagePlan& pla
         const std::size_t iCount = FilesAtOnce(plan, iFirst);
         found.assign(iCount, {});
         ForEachIndexInParallel(iCount, [&](std::size_t i) {
+            const FindingSink held = [&](const Finding& finding) { found[i].push_back(finding); };
             CheckContentFile(answers.contentFiles[iFirst + i], plan.contentFiles.at(iFirst + i),
-                             listed, [&](const Finding& finding) { found[i].push_back(finding); });
+                             listed, i == 0 ? sink : held);
         });
         for (const std::vector<Finding>& findings : found) {
             for (const Finding& finding : findings) {
