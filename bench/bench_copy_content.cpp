@@ -104,7 +104,7 @@ double TimeContentCopy(const std::vector<std::string>& paths, std::uintmax_t con
 class SilentReporter : public glimforge::GenerationReporter {
 public:
     void StepStarting(glimforge::GenerationStep) override {}
-    void StepFailed(const std::string&) override {}
+    void StepFailed(glimforge::GenerationStep, const std::string&) override {}
     void SetupKitCopyFailed(const std::string&, const std::string&, const std::string&) override {}
 };
 
