@@ -4,7 +4,7 @@
 //   registration. Goal: at most 1.10 times `cp -r`.
 // - small: 32,767 files of 20 bytes, 16,384 marked. Goal: at most as slow as `cp -r`
 //   (ratio 1.00), and a peak resident size under 64 MB.
-// The build reads every file back for the package manifest, which `cp -r` does not.
+// The build hashes every byte it copies for the package manifest, which `cp -r` does not.
 // Each round runs both, taking turns going first, each into a fresh folder after a
 // `sync`. The goal is judged on the median of the rounds' ratios, each build against the
 // `cp -r` run beside it: this shared machine's speed drifts from one minute to the next,

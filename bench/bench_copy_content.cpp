@@ -5,6 +5,7 @@
 // Goals: the content copy takes at most 1.2 times as long as cp; its progress reports
 // (the bytes as they are copied and each file as it is whole, against the total from
 // before the copy, drawn as the terminal's progress bar) cost at most 2 % of the copy.
+// The content copy also hashes every byte for the package's manifest, which cp does not.
 //
 // Usage: bench_copy_content [ROUNDS] [WORK_FOLDER] [large|small]
 //        (defaults: 10 rounds, the temporary folder, large)
@@ -120,7 +121,8 @@ double TimeContentCopyWithoutProgress(const std::vector<std::string>& paths,
 }
 
 // The progress work alone, without copying: the bytes and the file counted for each file,
-// and every report reaching the terminal's bar, as the copies' threads do it.
+// and every report reaching the terminal's bar, as the copies' threads do it for files
+// smaller than the piece the copy counts.
 double TimeProgressAlone(size_t iFiles, std::uintmax_t contentBytes) {
     std::ostream nowhere(nullptr);
     glimforge::ConsoleReporter reporter(nowhere, nowhere, glimforge::ConsoleStyle::ProgressBar);
@@ -129,8 +131,7 @@ double TimeProgressAlone(size_t iFiles, std::uintmax_t contentBytes) {
     glimforge::CopyProgressCounter progress(glimforge::GenerationStep::ContentCopy, iFiles,
                                             contentBytes, reporter);
     for (size_t i = 0; i < iFiles; ++i) {
-        progress.BytesCopied(iBytesEach);
-        progress.FileCopied();
+        progress.FileCopied(iBytesEach);  // a file smaller than a counted piece
     }
     return Seconds(Clock::now() - start);
 }

@@ -20,17 +20,24 @@ void CopyProgressCounter::BytesCopied(std::uintmax_t iBytes) {
         return;
     }
     const std::lock_guard<std::mutex> lock(m_counting);
+    CountBytes(iBytes);
+    m_reporter.Progress(m_progress);
+}
+
+void CopyProgressCounter::FileCopied(std::uintmax_t iLastBytes) {
+    const std::lock_guard<std::mutex> lock(m_counting);
+    if (m_progress.bytesCounted) {
+        CountBytes(iLastBytes);
+    }
+    ++m_progress.filesDone;
+    m_reporter.Progress(m_progress);
+}
+
+void CopyProgressCounter::CountBytes(std::uintmax_t iBytes) {
     m_progress.bytesDone += iBytes;
     // Files that grew since the total was taken: the total grows with them, so that no
     // one draws more done than there is.
     m_progress.bytesTotal = std::max(m_progress.bytesTotal, m_progress.bytesDone);
-    m_reporter.Progress(m_progress);
-}
-
-void CopyProgressCounter::FileCopied() {
-    const std::lock_guard<std::mutex> lock(m_counting);
-    ++m_progress.filesDone;
-    m_reporter.Progress(m_progress);
 }
 
 void CopyProgressCounter::EndedAt(size_t iFiles, std::uintmax_t iBytes) {

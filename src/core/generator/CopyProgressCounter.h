@@ -25,14 +25,18 @@ public:
     // Another piece of a file has been copied.
     void BytesCopied(std::uintmax_t iBytes);
 
-    // Another file has been copied whole.
-    void FileCopied();
+    // Another file has been copied whole, with its last iBytes, not counted yet: a small file
+    // costs one report, which the copies side by side wait their turn for.
+    void FileCopied(std::uintmax_t iLastBytes = 0);
 
     // The copy ended at a failure, with these files and bytes before it: the counts a copy
     // in order leaves, though copies after the failure may have been counted meanwhile.
     void EndedAt(size_t iFiles, std::uintmax_t iBytes);
 
 private:
+    // Under the lock.
+    void CountBytes(std::uintmax_t iBytes);
+
     std::mutex m_counting;
     GenerationReporter& m_reporter;
     CopyProgress m_progress;

@@ -10,6 +10,15 @@
 
 namespace glimforge {
 
+namespace {
+
+// A file's bytes are counted a piece of at least this many at a time as they are copied, and
+// the rest with the file once it is whole: the progress moves within a large file, and a
+// small one costs the count one report.
+constexpr std::uintmax_t kCountedPiece = std::uintmax_t{1} << 20;
+
+}  // namespace
+
 void CopyScreenSaverHost(const PlannedCopy& host) {
     CopyFileReplacing(host.source, host.target);
 }
@@ -41,12 +50,17 @@ std::vector<FileMeasure> CopyContentFiles(const std::vector<PlannedCopy>& conten
     try {
         ForEachIndexInParallel(contentFiles.size(), [&](std::size_t i) {
             const std::string& sSource = contentFiles[i].source;
+            std::uintmax_t iUncounted = 0;
             measures[i] = support.Copy(i, sSource, PackageLayout::ContentCopyName(sSource),
                                        [&](std::uintmax_t iBytes) {
                                            copiedBytes[i] += iBytes;
-                                           progress.BytesCopied(iBytes);
+                                           iUncounted += iBytes;
+                                           if (iUncounted >= kCountedPiece) {
+                                               progress.BytesCopied(iUncounted);
+                                               iUncounted = 0;
+                                           }
                                        });
-            progress.FileCopied();
+            progress.FileCopied(iUncounted);
         });
     } catch (...) {
         const std::size_t iKept = support.Finish();
