@@ -93,7 +93,7 @@ GenerationOutcome CreateSetupFiles(const PackageAnswers& answers, const PackageP
     // package incomplete, told under that step.
     if (reporter.Outcome().Complete()) {
         try {
-            WritePackageManifest(plan, contentCopies);
+            WritePackageManifest(plan, std::move(contentCopies));
         } catch (const std::exception& failure) {
             reporter.StepFailed(GenerationStep::Dependencies, failure.what());
         }

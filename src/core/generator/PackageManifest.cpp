@@ -39,6 +39,13 @@ std::string ManifestText(std::vector<ManifestEntry> entries) {
     std::sort(entries.begin(), entries.end(),
               [](const ManifestEntry& a, const ManifestEntry& b) { return a.name < b.name; });
     std::string sText = std::string(kFormatLine) + "\r\n";
+    // Sized once: the text of 32,767 files would otherwise grow through copies of itself.
+    std::size_t iLength = sText.size();
+    for (const ManifestEntry& entry : entries) {
+        iLength += entry.sha256.size() + 1 + std::to_string(entry.bytes).size() + 1 +
+                   entry.name.size() + 2;
+    }
+    sText.reserve(iLength);
     for (const ManifestEntry& entry : entries) {
         sText.append(entry.sha256).append(1, ' ').append(std::to_string(entry.bytes));
         sText.append(1, ' ').append(entry.name).append("\r\n");
@@ -46,11 +53,12 @@ std::string ManifestText(std::vector<ManifestEntry> entries) {
     return sText;
 }
 
-void WritePackageManifest(const PackagePlan& plan, const std::vector<FileMeasure>& contentCopies) {
+void WritePackageManifest(const PackagePlan& plan, std::vector<FileMeasure> contentCopies) {
     const PackageLayout& layout = plan.layout;
     // The content copies as their step measured them; a later step may write over one (the
-    // settings file, a dependency of the same name), and that file is read back.
-    std::unordered_map<std::string_view, const FileMeasure*> copied;
+    // settings file, a dependency of the same name), and that file is read back. Each place
+    // is once in the package, so its digest moves into its line.
+    std::unordered_map<std::string_view, FileMeasure*> copied;
     for (std::size_t i = 0; i < contentCopies.size() && i < plan.contentFiles.size(); ++i) {
         copied.emplace(plan.contentFiles[i].target, &contentCopies[i]);
     }
@@ -64,7 +72,7 @@ void WritePackageManifest(const PackagePlan& plan, const std::vector<FileMeasure
         std::string sName = NameInPackage(file.path, sPackageDirectory);
         const auto found = copied.find(file.path);
         if (file.bContent && !file.bWritten && found != copied.end()) {
-            entries[i] = {std::move(sName), found->second->bytes, found->second->sha256};
+            entries[i] = {std::move(sName), found->second->bytes, std::move(found->second->sha256)};
         } else {
             entries[i] = Measured(file.path, std::move(sName));
         }

@@ -26,6 +26,6 @@ std::string ManifestText(std::vector<ManifestEntry> entries);
 // in the plan's order, the others read back from the package. The setup program checks the
 // whole package against it before it writes anything. A Failure that names the file it
 // could not read, or the manifest when it cannot be written.
-void WritePackageManifest(const PackagePlan& plan, const std::vector<FileMeasure>& contentCopies);
+void WritePackageManifest(const PackagePlan& plan, std::vector<FileMeasure> contentCopies);
 
 }  // namespace glimforge
